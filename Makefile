@@ -20,9 +20,11 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/dorvanel_bench
 
+# A build of its own, so that the generator stays out of the everyday build.
 assets: deps
-	cmake -S . -B $(BUILD_DIR) -DDORVANEL_BUILD_TOOLS=ON $(CMAKE_ARGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target make_assets
+	cmake -S . -B $(BUILD_DIR)-assets -DDORVANEL_BUILD_TOOLS=ON \
+		-DDORVANEL_BUILD_TESTS=OFF -DDORVANEL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR)-assets -j $(JOBS) --target run_make_assets
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

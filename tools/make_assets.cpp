@@ -1,0 +1,42 @@
+// Renders the program's background picture and icon into the folder it is given. Everything is
+// seeded, nothing reads the clock: run twice, it writes the same bytes twice.
+#include "icon_file.h"
+#include "jpeg_file.h"
+#include "night_photograph.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kJpegQuality = 98;
+
+// Share of pixels whose every channel is below 40: the picture is meant to be mostly night.
+double darkShare(const assets::RgbImage& image) {
+    long dark = 0;
+    for (std::size_t i = 0; i < image.bytes.size(); i += 3) {
+        if (image.bytes[i] < 40 && image.bytes[i + 1] < 40 && image.bytes[i + 2] < 40)
+            ++dark;
+    }
+    return static_cast<double>(dark) / (image.width * image.height);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_assets OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const assets::RgbImage photograph = assets::renderNightPhotograph();
+    std::printf("night.jpg: %dx%d, %.1f %% dark\n", photograph.width, photograph.height,
+                100 * darkShare(photograph));
+    if (!assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
+        return 1;
+    const std::vector<assets::IconImage> icons = {assets::renderPyramid(32),
+                                                  assets::renderPyramid(16)};
+    if (!assets::writeIcon(folder + "/dorvanel.ico", icons))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace assets {
+
+// Eight-bit sRGB pixels, three bytes each, row by row from the top.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+// A floodlit clock tower against a night sky, with the date a camera printed in its corner, as a
+// long exposure would show it. Deterministic: the same picture every time.
+[[nodiscard]] RgbImage renderNightPhotograph();
+
+} // namespace assets
