@@ -96,7 +96,7 @@ private:
         return static_cast<Kind>(static_cast<unsigned>(a.kind_) | static_cast<unsigned>(b.kind_));
     }
     // A sum of two whole numbers of the given kind, widened from Int16 to Int32 when it leaves
-    // the 16-bit range. Compiles to a conditional move, not a branch.
+    // the 16-bit range. Written to need no branch: a conditional move will do.
     static constexpr DynamicNumber wholeSum(Kind wider, std::int32_t sum) noexcept {
         const bool leaves16 = sum != static_cast<std::int16_t>(sum);
         return {leaves16 ? Kind::Int32 : wider, sum};
