@@ -133,23 +133,27 @@ constexpr Light kStone = {0.60f, 0.50f, 0.38f};
 constexpr Light kPatina = {0.26f, 0.36f, 0.31f};
 constexpr Light kRecess = {0.015f, 0.013f, 0.012f};
 
+// What a stage's front face holds besides plain stone.
+enum class Feature { None, BelfryOpenings, ClockFace, Windows };
+
 struct Stage {
     float top;
     float bottom;
     float halfWidth;
     bool ledge; // a projecting cornice: lit underneath, casting a shadow up the wall above it
+    Feature feature;
 };
 
 // From the top down. The dome and what stands on it are shaped separately.
 constexpr std::array<Stage, 8> kStages = {{
-    {222, 232, 73, true},  // ring under the dome
-    {232, 302, 62, false}, // belfry
-    {302, 312, 72, true},  // cornice
-    {312, 404, 66, false}, // clock stage
-    {404, 412, 70, true},  // cornice
-    {412, 534, 56, false}, // upper shaft
-    {534, 541, 59, true},  // string course
-    {541, 768, 56, false}, // lower shaft
+    {222, 232, 73, true, Feature::None},            // ring under the dome
+    {232, 302, 62, false, Feature::BelfryOpenings}, // belfry
+    {302, 312, 72, true, Feature::None},            // cornice
+    {312, 404, 66, false, Feature::ClockFace},      // clock stage
+    {404, 412, 70, true, Feature::None},            // cornice
+    {412, 534, 56, false, Feature::Windows},        // upper shaft
+    {534, 541, 59, true, Feature::None},            // string course
+    {541, 768, 56, false, Feature::Windows},        // lower shaft
 }};
 
 class Tower {
@@ -158,7 +162,7 @@ public:
 
     [[nodiscard]] float centre() const { return centre_; }
     [[nodiscard]] Surface surfaceAt(float x, float y) const;
-    [[nodiscard]] Light lightAt(float x, float y) const;
+    [[nodiscard]] Light lightOn(const Surface& surface, float x, float y) const;
 
 private:
     [[nodiscard]] Surface spire(float x, float y) const;
@@ -282,15 +286,15 @@ bool insideArch(float x, float y, float cx, float top, float bottom, float halfW
 
 Surface Tower::openings(const Stage& stage, float x, float y, Surface wall) const {
     const float face = centre_ - stage.halfWidth * 0.19f; // middle of the front face
-    if (stage.top == 232) {
+    if (stage.feature == Feature::BelfryOpenings) {
         for (const float offset : {-22.0f, 22.0f}) {
             if (insideArch(x, y, face + offset, 244, 294, 10))
                 return {true, kRecess, 1, Light{0.004f, 0.0025f, 0.0012f}};
         }
     }
-    if (stage.top == 312)
+    if (stage.feature == Feature::ClockFace)
         return clockFace(x, y, wall);
-    if (stage.halfWidth == 56) {
+    if (stage.feature == Feature::Windows) {
         for (const float top : {440.0f, 570.0f}) {
             for (const float offset : {-17.0f, 17.0f}) {
                 const float cx = face + offset;
@@ -362,12 +366,9 @@ Surface Tower::surfaceAt(float x, float y) const {
     return spire(x, y);
 }
 
-Light Tower::lightAt(float x, float y) const {
-    const Surface s = surfaceAt(x, y);
-    if (!s.solid)
-        return {};
-    const Light lamp = floodlight(x, y, centre_) * (s.shade * ledgeShadow(y));
-    return s.albedo * lamp + s.emission;
+Light Tower::lightOn(const Surface& surface, float x, float y) const {
+    const Light lamp = floodlight(x, y, centre_) * (surface.shade * ledgeShadow(y));
+    return surface.albedo * lamp + surface.emission;
 }
 
 // Three by three samples a pixel, so that the outline is as soft as a lens makes it.
@@ -381,9 +382,12 @@ void paintTower(Canvas& canvas, const Tower& tower) {
                 for (int sx = 0; sx < samples; ++sx) {
                     const float px = x + (sx + 0.5f) / samples;
                     const float py = y + (sy + 0.5f) / samples;
-                    if (isTree(px, py) || !tower.surfaceAt(px, py).solid)
+                    if (isTree(px, py))
                         continue;
-                    sum = sum + tower.lightAt(px, py);
+                    const Surface surface = tower.surfaceAt(px, py);
+                    if (!surface.solid)
+                        continue;
+                    sum = sum + tower.lightOn(surface, px, py);
                     ++covered;
                 }
             }
@@ -443,6 +447,10 @@ constexpr std::array<Segment, 7> kSegments = {{
     {3, 13.5f, 12, 13.5f},  // g
 }};
 
+float advance(char c) {
+    return c == '\'' ? 8 : c == ' ' ? 12 : 21;
+}
+
 void paintImprint(Canvas& canvas) {
     constexpr std::string_view text = "'97 10 26";
     constexpr float right = 950;
@@ -451,7 +459,7 @@ void paintImprint(Canvas& canvas) {
     constexpr float thickness = 3.4f;
     float width = 0;
     for (const char c : text)
-        width += c == '\'' ? 8 : c == ' ' ? 12 : 21;
+        width += advance(c);
     Canvas glyphs(kWidth, kHeight);
     float left = right - width;
     for (const char c : text) {
@@ -476,7 +484,7 @@ void paintImprint(Canvas& canvas) {
                 glyphs.at(x, y) = glyphs.at(x, y) + Light{coverage, coverage, coverage};
             }
         }
-        left += c == '\'' ? 8 : c == ' ' ? 12 : 21;
+        left += advance(c);
     }
     Canvas bloom = glyphs;
     glyphs.blur(0.7f);
