@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     libjpeg62-turbo-dev liblcms2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    libx11-dev xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "form.h"
+
+namespace dorvanel {
+
+// The window's Click event.
+void Click(Form& form);
+
+} // namespace dorvanel

@@ -1,0 +1,132 @@
+#include "drawing_surface.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <utility>
+
+namespace dorvanel {
+
+QColor toQColor(ColourValue value) {
+    // -1, the colour of a place outside the area, draws as white: only the low 24 bits count.
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<int>(bits & 0xFF), static_cast<int>(bits >> 8 & 0xFF),
+            static_cast<int>(bits >> 16 & 0xFF)};
+}
+
+ColourValue toColourValue(QRgb rgb) {
+    return static_cast<ColourValue>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
+}
+
+DrawingSurface::DrawingSurface(QImage picture, Style style)
+    : picture_(std::move(picture)), style_(std::move(style)) {}
+
+void DrawingSurface::resize(QSize size, qreal devicePixelRatio) {
+    size_ = size;
+    devicePixelRatio_ = devicePixelRatio;
+    image_ = QImage();
+    dirty_ = QRect();
+}
+
+void DrawingSurface::restore(const QRegion& region) {
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    paintBackground(painter, region & QRect(QPoint(0, 0), size_));
+}
+
+std::optional<QRgb> DrawingSurface::getPixel(float x, float y) {
+    ensureImage();
+    // In double, so that a far-away point is a miss rather than an overflowing conversion.
+    const double column = std::nearbyint(static_cast<double>(x) * devicePixelRatio_);
+    const double row = std::nearbyint(static_cast<double>(y) * devicePixelRatio_);
+    if (!(column >= 0 && column < image_.width() && row >= 0 && row < image_.height()))
+        return std::nullopt;
+    return image_.pixel(static_cast<int>(column), static_cast<int>(row));
+}
+
+void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal verticalRadius,
+                                 const QColor& colour) {
+    const QRectF bounds(centre.x() - horizontalRadius, centre.y() - verticalRadius,
+                        2 * horizontalRadius, 2 * verticalRadius);
+    const qreal reach = style_.penWidth;
+    if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(QRectF(QPointF(0, 0), size_)))
+        return;
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (verticalRadius == 0) {
+        // The square caps keep even the tiniest flat ellipse a visible dot.
+        painter.drawLine(QPointF(bounds.left(), centre.y()), QPointF(bounds.right(), centre.y()));
+    } else {
+        painter.drawEllipse(centre, horizontalRadius, verticalRadius);
+    }
+    markDirty(bounds);
+}
+
+void DrawingSurface::drawText(QPointF topLeft, const QString& text) {
+    ensureImage();
+    const QFontMetricsF metrics(style_.font);
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    QPainter painter(&image_);
+    painter.setFont(style_.font);
+    painter.setPen(style_.text);
+    painter.drawText(baseline, text);
+    const QRectF cell(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    markDirty(cell | metrics.boundingRect(text).translated(baseline));
+}
+
+int DrawingSurface::lineHeight() const {
+    return QFontMetrics(style_.font).height();
+}
+
+QRect DrawingSurface::takeDirtyRect() {
+    return std::exchange(dirty_, QRect());
+}
+
+void DrawingSurface::paint(QPainter& painter, const QRegion& region) const {
+    if (image_.isNull()) {
+        paintBackground(painter, region);
+        return;
+    }
+    for (const QRect& rect : region) {
+        const QRectF source(QPointF(rect.topLeft()) * devicePixelRatio_,
+                            QSizeF(rect.size()) * devicePixelRatio_);
+        painter.drawImage(QRectF(rect), image_, source);
+    }
+}
+
+const QImage& DrawingSurface::image() {
+    ensureImage();
+    return image_;
+}
+
+void DrawingSurface::ensureImage() {
+    if (!image_.isNull())
+        return;
+    image_ = QImage(size_ * devicePixelRatio_, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(devicePixelRatio_);
+    QPainter painter(&image_);
+    paintBackground(painter, QRect(QPoint(0, 0), size_));
+}
+
+// The picture at its own size in the top-left corner, the background colour beyond it.
+void DrawingSurface::paintBackground(QPainter& painter, const QRegion& region) const {
+    const QRect pictureRect(QPoint(0, 0), picture_.size());
+    for (const QRect& rect : region - pictureRect)
+        painter.fillRect(rect, style_.background);
+    for (const QRect& rect : region& pictureRect)
+        painter.drawImage(QRectF(rect), picture_, QRectF(rect));
+}
+
+void DrawingSurface::markDirty(const QRectF& rect) {
+    // Wide enough for the pen on either side of the outline and for rounding to pixels.
+    const qreal margin = style_.penWidth + 1;
+    const QRect covered = rect.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    dirty_ |= covered & QRect(QPoint(0, 0), size_);
+}
+
+} // namespace dorvanel

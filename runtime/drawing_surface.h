@@ -1,0 +1,78 @@
+#pragma once
+
+#include "form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <optional>
+
+class QPainter;
+
+namespace dorvanel {
+
+// The picture of a window's drawing area as the program sees it: the background picture with
+// whatever was drawn over it since it was last restored. Coordinates are the area's own,
+// in pixels at a device pixel ratio of 1; at higher ratios the drawings use every device pixel.
+//
+// The image is made on first use, so that a window that is only shown costs one decoded picture.
+class DrawingSurface {
+public:
+    struct Style {
+        QColor background;
+        QColor text;
+        int penWidth = 1;
+        QFont font;
+    };
+
+    DrawingSurface(QImage picture, Style style);
+
+    // A new size or device pixel ratio drops every drawing.
+    void resize(QSize size, qreal devicePixelRatio);
+    [[nodiscard]] QSize size() const noexcept { return size_; }
+    [[nodiscard]] qreal devicePixelRatio() const noexcept { return devicePixelRatio_; }
+
+    // Puts the picture and the background back over the drawings in the region.
+    void restore(const QRegion& region);
+
+    // The colour at the device pixel nearest (x, y), or nothing outside the area.
+    [[nodiscard]] std::optional<QRgb> getPixel(float x, float y);
+
+    // An ellipse outline with the pen; a height of 0 draws a horizontal line as wide.
+    void drawEllipse(QPointF centre, qreal horizontalRadius, qreal verticalRadius,
+                     const QColor& colour);
+
+    // Text in the window's font and text colour with its top-left corner at the point, and no
+    // background box.
+    void drawText(QPointF topLeft, const QString& text);
+    [[nodiscard]] int lineHeight() const;
+
+    // The part of the area drawn on since the last call, in the area's coordinates.
+    [[nodiscard]] QRect takeDirtyRect();
+
+    // Copies the region of the area, drawings included, to a painter on the window.
+    void paint(QPainter& painter, const QRegion& region) const;
+
+    // The area as shown, at the device pixel ratio.
+    [[nodiscard]] const QImage& image();
+
+private:
+    void ensureImage();
+    void paintBackground(QPainter& painter, const QRegion& region) const;
+    void markDirty(const QRectF& rect);
+
+    QImage picture_;
+    Style style_;
+    QSize size_;
+    qreal devicePixelRatio_ = 1.0;
+    QImage image_; // null until something is drawn or sampled
+    QRect dirty_;
+};
+
+// Colour values and Qt's colours, both ways.
+[[nodiscard]] QColor toQColor(ColourValue value);
+[[nodiscard]] ColourValue toColourValue(QRgb rgb);
+
+} // namespace dorvanel

@@ -1,0 +1,29 @@
+#include "error_report.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <new>
+
+namespace dorvanel {
+
+namespace {
+
+QString plainMessage(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return QStringLiteral("Out of memory");
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+void reportRuntimeError(QWidget* window, const std::exception& error) {
+    const QString name = QCoreApplication::applicationName();
+    const QString message = plainMessage(error);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(message));
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, name, message, QMessageBox::Ok, window);
+    box.exec();
+}
+
+} // namespace dorvanel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "form.h"
+
+#include <array>
+
+namespace dorvanel {
+
+// Stored sizes and positions are in twips, 1/1440 inch: 15 of them make a pixel at 96 dpi.
+inline constexpr int kTwipsPerPixel = 15;
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+[[nodiscard]] constexpr int toPixels(int twips) noexcept {
+    return twips / kTwipsPerPixel;
+}
+
+[[nodiscard]] constexpr PixelRect toPixels(TwipRect rect) noexcept {
+    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+}
+
+struct FontSettings {
+    const char* family; // a fontconfig name or generic family
+    double pointSize;
+    int weight;       // 400 is normal
+    int characterSet; // 0, the Western one; kept as stored
+    bool italic;
+    bool underline;
+    bool strikeOut;
+};
+
+// Where the window goes when it is first shown. The system's default is the only one in use.
+enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
+
+struct TextFieldSettings {
+    const char* name;
+    TwipRect bounds;
+    const char* text;
+    int tabIndex;
+    ColourValue background;
+    ColourValue foreground;
+    bool flatBorder;
+};
+
+// A window as it is stored in the executable: everything it is made from, as data.
+struct FormSettings {
+    const char* name;
+    const char* caption;
+    ColourValue background;
+    ColourValue textColour; // the colour of printed text
+    int penWidth;           // pixels, the unit of the drawing area
+    const char* picture;    // a resource path
+    const char* icon;       // a resource path
+    const char* linkTopic;  // stored, and of no use to this program
+    TwipRect client;        // the left and top are not used: see startUpPosition
+    FontSettings font;      // the window's, and so the printed text's
+    FontSettings fieldFont; // the fields store none of their own
+    StartUpPosition startUpPosition;
+    std::array<TextFieldSettings, 2> fields;
+};
+
+} // namespace dorvanel

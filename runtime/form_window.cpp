@@ -1,0 +1,186 @@
+#include "form_window.h"
+
+#include "display_text.h"
+#include "error_report.h"
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cmath>
+#include <utility>
+
+namespace dorvanel {
+
+namespace {
+
+DrawingSurface::Style surfaceStyle(const FormSettings& settings) {
+    return {toQColor(settings.background), toQColor(settings.textColour), settings.penWidth,
+            toQFont(settings.font)};
+}
+
+struct Radii {
+    double horizontal;
+    double vertical;
+};
+
+// The radius is the longer of the two: the horizontal one for an aspect below 1, the vertical
+// one above.
+Radii ellipseRadii(float radius, float aspect) {
+    const double r = std::fabs(static_cast<double>(radius));
+    const double a = std::fabs(static_cast<double>(aspect));
+    return a < 1 ? Radii{r, r * a} : Radii{r / a, r};
+}
+
+QRegion exposedRegion(const QExposeEvent& event) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return event.region();
+    QT_WARNING_POP
+}
+
+} // namespace
+
+QFont toQFont(const FontSettings& settings) {
+    QFont font(QString::fromUtf8(settings.family));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(settings.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(settings.weight));
+    font.setItalic(settings.italic);
+    font.setUnderline(settings.underline);
+    font.setStrikeOut(settings.strikeOut);
+    return font;
+}
+
+FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent)
+    : QWidget(parent),
+      surface_(QImage(QString::fromUtf8(settings.picture)), surfaceStyle(settings)),
+      text1_(settings.fields[0], toQFont(settings.fieldFont), this),
+      text2_(settings.fields[1], toQFont(settings.fieldFont), this), onClick_(std::move(onClick)) {
+    setObjectName(QString::fromUtf8(settings.name));
+    setWindowTitle(QString::fromUtf8(settings.caption));
+    setWindowIcon(QIcon(QString::fromUtf8(settings.icon)));
+    setFont(toQFont(settings.font));
+    // Every pixel comes from the surface: nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(toPixels(settings.client.width), toPixels(settings.client.height));
+
+    const bool text1First = settings.fields[0].tabIndex <= settings.fields[1].tabIndex;
+    QWidget::setTabOrder(text1First ? &text1_ : &text2_, text1First ? &text2_ : &text1_);
+    (text1First ? text1_ : text2_).setFocus();
+}
+
+float FormWindow::ScaleWidth() const {
+    return static_cast<float>(width());
+}
+
+float FormWindow::ScaleHeight() const {
+    return static_cast<float>(height());
+}
+
+ColourValue FormWindow::Point(float x, float y) {
+    fitSurface();
+    const auto pixel = surface_.getPixel(x, y);
+    return pixel ? toColourValue(*pixel) : kOutside;
+}
+
+void FormWindow::Circle(float x, float y, float radius, ColourValue colour, float aspect) {
+    fitSurface();
+    const Radii radii = ellipseRadii(radius, aspect);
+    surface_.drawEllipse(QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void FormWindow::Print(DynamicNumber value) {
+    fitSurface();
+    surface_.drawText(QPointF(currentX_, currentY_), QString::fromStdString(displayText(value)));
+    currentX_ = 0;
+    currentY_ += static_cast<float>(surface_.lineHeight());
+}
+
+void FormWindow::present() {
+    const QRect dirty = surface_.takeDirtyRect();
+    if (!dirty.isEmpty())
+        repaint(dirty);
+}
+
+const QImage& FormWindow::surfaceImage() {
+    fitSurface();
+    return surface_.image();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    fitSurface();
+    QPainter painter(this);
+    surface_.paint(painter, event->region());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitSurface();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!watchingExposes_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        watchingExposes_ = true;
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+// A click is the primary button pressed and released on the drawing area. The fields take their
+// own clicks, so they never get here.
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false))
+        return;
+    if (rect().contains(event->position().toPoint()))
+        runClick();
+}
+
+// The windowing system's repaint requests reach the window before the widgets: here the picture
+// is put back over the drawings, and the widgets then repaint from it.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QRegion region = exposedRegion(*static_cast<QExposeEvent*>(event));
+        restoreExposed(region.isNull() ? QRegion(rect()) : region);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::fitSurface() {
+    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF())
+        surface_.resize(size(), devicePixelRatioF());
+}
+
+void FormWindow::restoreExposed(const QRegion& region) {
+    if (region.isEmpty())
+        return;
+    fitSurface();
+    surface_.restore(region);
+    update(region);
+}
+
+// The handler runs to its end inside this event: nothing else is processed meanwhile, and what
+// came in waits in the queue. An error ends the program once it has been reported.
+void FormWindow::runClick() {
+    if (ended_ || !onClick_)
+        return;
+    try {
+        onClick_(*this);
+    } catch (const std::exception& error) {
+        ended_ = true;
+        reportRuntimeError(this, error);
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace dorvanel

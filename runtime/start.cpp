@@ -1,0 +1,58 @@
+#include "start.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace dorvanel {
+
+namespace {
+
+// Qt's own messages while it connects to the display. They are held back: when the connection
+// fails, Qt says so in several lines and then aborts, and the user should get one line instead.
+QStringList startUpMessages;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        startUpMessages.append(message);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        std::fputs("dorvanel: no display to show the window on (DISPLAY is not set)\n", stderr);
+    else
+        std::fprintf(stderr, "dorvanel: cannot open the display %s\n", display.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const QString& message : std::exchange(startUpMessages, {}))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    return application;
+}
+
+} // namespace
+
+int start(int& argc, char** argv, const ProjectDescription& project) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(project.applicationName));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(project.organisationName));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(project.version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(project.desktopFileName));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    const auto application = connectToDisplay(argc, argv);
+    FormWindow window(project.startUpForm, project.click);
+    QGuiApplication::setWindowIcon(window.windowIcon());
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace dorvanel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form_settings.h"
+#include "form_window.h"
+
+namespace dorvanel {
+
+// What the executable hands the runtime: its start-up window, the window's click handler and the
+// names it goes by.
+struct ProjectDescription {
+    const FormSettings& startUpForm;
+    ClickHandler click;
+    const char* applicationName;
+    const char* organisationName;
+    const char* version; // as shown to the user
+    const char* desktopFileName;
+};
+
+// Creates the start-up window, shows it where the windowing system puts new windows and runs the
+// event loop until the window closes. Gives the program's exit status: 0, or 1 after a runtime
+// error or when there is no display to show the window on.
+[[nodiscard]] int start(int& argc, char** argv, const ProjectDescription& project);
+
+} // namespace dorvanel

@@ -1,0 +1,95 @@
+#include "x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <thread>
+
+namespace {
+
+std::string windowName(Display* display, Window window) {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(display, window, &name) && name)
+        text = name;
+    XFree(name);
+    return text;
+}
+
+} // namespace
+
+XClient::XClient() : display_(XOpenDisplay(nullptr)) {}
+
+XClient::~XClient() {
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+std::optional<XClient::WindowId> XClient::findMappedWindow(const std::string& name,
+                                                           std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        std::optional<WindowId> found;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display_, children[i], &attributes) &&
+                attributes.map_state == IsViewable && windowName(display_, children[i]) == name)
+                found = children[i];
+        }
+        XFree(children);
+        if (found)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
+QSize XClient::size(WindowId window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes))
+        return {};
+    return {attributes.width, attributes.height};
+}
+
+std::set<std::pair<long, long>> XClient::iconSizes(WindowId window) {
+    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::set<std::pair<long, long>> sizes;
+    if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &remaining, &data) == Success &&
+        data) {
+        // Width, height, then the pixels, image after image; Xlib hands 32-bit items as longs.
+        const auto* values = reinterpret_cast<const long*>(data);
+        for (unsigned long at = 0; at + 2 <= count; at += 2 + values[at] * values[at + 1])
+            sizes.emplace(values[at], values[at + 1]);
+    }
+    XFree(data);
+    return sizes;
+}
+
+QRgb XClient::pixel(WindowId window, QPoint at) {
+    XImage* image = XGetImage(display_, window, at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const QRgb value = 0xFF000000 | (XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return value;
+}
+
+void XClient::askToClose(WindowId window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}

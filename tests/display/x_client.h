@@ -1,0 +1,38 @@
+#pragma once
+
+// A few questions to the X server about top-level windows, and a few requests. The Xlib headers
+// stay in the .cpp: their macros (None, Bool, Status) clash with everything.
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <chrono>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+class XClient {
+public:
+    using WindowId = unsigned long;
+
+    XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+    ~XClient();
+
+    [[nodiscard]] bool isOpen() const noexcept { return display_ != nullptr; }
+
+    // A mapped top-level window with this name, once one shows up within the time.
+    [[nodiscard]] std::optional<WindowId> findMappedWindow(const std::string& name,
+                                                           std::chrono::milliseconds patience);
+    [[nodiscard]] QSize size(WindowId window);
+    // The sizes of the images in the window's _NET_WM_ICON.
+    [[nodiscard]] std::set<std::pair<long, long>> iconSizes(WindowId window);
+    [[nodiscard]] QRgb pixel(WindowId window, QPoint at);
+
+    // What a window manager sends when the user closes the window.
+    void askToClose(WindowId window);
+
+private:
+    struct _XDisplay* display_;
+};
