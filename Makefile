@@ -8,11 +8,7 @@ CMAKE_ARGS ?=
 .PHONY: run test bench assets build deps configure clean
 
 run: build
-	@if [ -x $(BUILD_DIR)/app/dorvanel ]; then \
-		exec $(BUILD_DIR)/app/dorvanel; \
-	else \
-		echo "dorvanel: nothing to show yet, the window is not built."; \
-	fi
+	$(BUILD_DIR)/app/dorvanel
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -22,7 +18,7 @@ bench: build
 
 # A build of its own, so that the generator stays out of the everyday build.
 assets: deps
-	cmake -S . -B $(BUILD_DIR)-assets -DDORVANEL_BUILD_TOOLS=ON \
+	cmake -S . -B $(BUILD_DIR)-assets -DDORVANEL_BUILD_ASSET_GENERATOR=ON \
 		-DDORVANEL_BUILD_TESTS=OFF -DDORVANEL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR)-assets -j $(JOBS) --target run_make_assets
 

@@ -1,95 +1,17 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
+#include "child_process.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <optional>
-#include <set>
-#include <spawn.h>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <utility>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A started copy of the program, killed if a test leaves it running.
-class Program {
-public:
-    explicit Program(std::vector<std::string> environment = {}) {
-        // The given NAME=value entries replace the inherited ones of the same name.
-        const auto overridden = [&](std::string_view entry) {
-            for (const std::string& given : environment)
-                if (entry.substr(0, entry.find('=') + 1) == given.substr(0, given.find('=') + 1))
-                    return true;
-            return false;
-        };
-        std::vector<char*> env;
-        for (char** entry = environ; *entry; ++entry)
-            if (!overridden(*entry))
-                env.push_back(*entry);
-        for (std::string& entry : environment)
-            env.push_back(entry.data());
-        env.push_back(nullptr);
-        char* argv[] = {const_cast<char*>(DORVANEL_EXECUTABLE), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        EXPECT_EQ(posix_spawn(&pid_, DORVANEL_EXECUTABLE, &actions, nullptr, argv, env.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        if (!exitStatus_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::remove(errorFile_.c_str());
-    }
-
-    // The raw wait status once the program has ended within the time.
-    std::optional<int> waitForExit(std::chrono::milliseconds patience) {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (!exitStatus_ && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_)
-                exitStatus_ = status;
-            else
-                std::this_thread::sleep_for(5ms);
-        }
-        return exitStatus_;
-    }
-
-    [[nodiscard]] std::string errorOutput() const {
-        std::string text;
-        if (FILE* file = std::fopen(errorFile_.c_str(), "r")) {
-            char buffer[512];
-            while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
-                text.append(buffer, got);
-            std::fclose(file);
-        }
-        return text;
-    }
-
-private:
-    std::string errorFile_ = "/tmp/dorvanel-display-test-" + std::to_string(getpid()) + ".err";
-    pid_t pid_ = 0;
-    std::optional<int> exitStatus_;
-};
 
 class DisplayTest : public testing::Test {
 protected:
@@ -101,7 +23,7 @@ protected:
 };
 
 TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
-    Program program;
+    ChildProcess program(DORVANEL_EXECUTABLE);
     const auto window = x_.findMappedWindow("dorvanel", 10s);
     ASSERT_TRUE(window) << program.errorOutput();
 
@@ -132,7 +54,8 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
     for (const char* display : {"DISPLAY=", "DISPLAY=:99999"}) {
         SCOPED_TRACE(display);
-        Program program({display, "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"});
+        ChildProcess program(DORVANEL_EXECUTABLE,
+                             {display, "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"});
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
         EXPECT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << WTERMSIG(*status);

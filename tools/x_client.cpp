@@ -47,6 +47,25 @@ std::optional<XClient::WindowId> XClient::findMappedWindow(const std::string& na
     return std::nullopt;
 }
 
+void XClient::watchMaps() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+}
+
+std::optional<XClient::WindowId> XClient::nextMappedWindow(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_))
+                return event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::nullopt;
+}
+
 QSize XClient::size(WindowId window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes))

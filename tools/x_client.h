@@ -25,6 +25,11 @@ public:
     // A mapped top-level window with this name, once one shows up within the time.
     [[nodiscard]] std::optional<WindowId> findMappedWindow(const std::string& name,
                                                            std::chrono::milliseconds patience);
+    // Top-level windows mapped from now on, in the order the server maps them: call
+    // watchMaps() before starting the program that maps them.
+    void watchMaps();
+    [[nodiscard]] std::optional<WindowId> nextMappedWindow(std::chrono::milliseconds patience);
+
     [[nodiscard]] QSize size(WindowId window);
     // The sizes of the images in the window's _NET_WM_ICON.
     [[nodiscard]] std::set<std::pair<long, long>> iconSizes(WindowId window);

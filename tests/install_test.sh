@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and checks what a desktop finds there.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build_dir" --prefix "$root/usr" >/dev/null
+
+fail() { echo "install test: $*" >&2; exit 1; }
+
+[ -x "$root/usr/bin/dorvanel" ] || fail "no executable in bin"
+desktop-file-validate "$root/usr/share/applications/dorvanel.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/none.dorvanel.dorvanel.metainfo.xml" >/dev/null ||
+    fail "the metainfo file does not validate"
+
+# A PNG's width and height are the two big-endian words at bytes 16 to 23.
+for size in 16 32; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/dorvanel.png"
+    [ -f "$png" ] || fail "no ${size}x${size} icon"
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
+done
+echo "install test: all in place"

@@ -1,0 +1,87 @@
+#include "child_process.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string_view nameOf(std::string_view entry) {
+    return entry.substr(0, entry.find('=') + 1);
+}
+
+std::vector<char*> mergedEnvironment(std::vector<std::string>& given) {
+    std::vector<char*> merged;
+    for (char** entry = environ; *entry; ++entry) {
+        bool replaced = false;
+        for (const std::string& own : given)
+            replaced = replaced || nameOf(*entry) == nameOf(own);
+        if (!replaced)
+            merged.push_back(*entry);
+    }
+    for (std::string& own : given)
+        merged.push_back(own.data());
+    merged.push_back(nullptr);
+    return merged;
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(const std::string& executable, std::vector<std::string> environment) {
+    char pattern[] = "/tmp/dorvanel-child-XXXXXX";
+    const int errorFd = mkstemp(pattern);
+    errorFile_ = pattern;
+    std::vector<char*> env = mergedEnvironment(environment);
+    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (errorFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+    if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, env.data()) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (errorFd >= 0)
+        close(errorFd);
+}
+
+ChildProcess::~ChildProcess() {
+    if (started() && !exitStatus_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::remove(errorFile_.c_str());
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (started() && !exitStatus_ && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+            exitStatus_ = status;
+            peakResidentKiB_ = usage.ru_maxrss;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return exitStatus_;
+}
+
+std::string ChildProcess::errorOutput() const {
+    std::string text;
+    if (FILE* file = std::fopen(errorFile_.c_str(), "r")) {
+        char buffer[512];
+        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
+            text.append(buffer, got);
+        std::fclose(file);
+    }
+    return text;
+}

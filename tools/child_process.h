@@ -1,0 +1,33 @@
+#pragma once
+
+// A program started for a test or a benchmark, with its stderr kept in a file, and killed if
+// whoever started it lets go while it still runs.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class ChildProcess {
+public:
+    // The NAME=value entries of `environment` replace the inherited ones of the same name.
+    explicit ChildProcess(const std::string& executable, std::vector<std::string> environment = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    [[nodiscard]] bool started() const noexcept { return pid_ > 0; }
+    [[nodiscard]] pid_t pid() const noexcept { return pid_; }
+
+    // The raw wait status, once the program has ended within the time.
+    std::optional<int> waitForExit(std::chrono::milliseconds patience);
+    // The most memory the program ever had resident, in KiB, once it has ended.
+    [[nodiscard]] long peakResidentKiB() const noexcept { return peakResidentKiB_; }
+    [[nodiscard]] std::string errorOutput() const;
+
+private:
+    std::string errorFile_;
+    pid_t pid_ = -1;
+    std::optional<int> exitStatus_;
+    long peakResidentKiB_ = 0;
+};
