@@ -54,4 +54,20 @@ float roundToSingle(ExactResult exact) noexcept {
     return static_cast<float>(roundedToOdd);
 }
 
+// Over the common denominator p * q the numerator a * q + b * p has products of singles, exact in
+// a double, and a sum that is exact unless the terms differ greatly in magnitude (with whole
+// extents and small divisors it always is). The quotient, rounded to the nearest double with the
+// sign of what it leaves out, then rounds to single once. The divisors must not be 0.
+float singleOfQuotientSum(float a, float p, float b, float q) noexcept {
+    const double denominator = static_cast<double>(p) * q;
+    const ExactResult numerator =
+        exactSum(static_cast<double>(a) * q, static_cast<double>(b) * p);
+    if (numerator.residue == 0)
+        return roundToSingle(exactQuotient(numerator.nearest, denominator));
+    // Terms that far apart: the 64-bit significand of a long double carries the smaller one
+    // well past the single's 24 bits, close enough for every case but an exact tie.
+    const long double value = static_cast<long double>(a) / p + static_cast<long double>(b) / q;
+    return static_cast<float>(value);
+}
+
 } // namespace dorvanel

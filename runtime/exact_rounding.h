@@ -18,4 +18,8 @@ struct ExactResult {
 // intermediate double rounding. May be infinite; the caller decides whether that overflows.
 [[nodiscard]] float roundToSingle(ExactResult exact) noexcept;
 
+// a / p + b / q for singles, with neither quotient nor the sum rounded: only the result is, once,
+// to single.
+[[nodiscard]] float singleOfQuotientSum(float a, float p, float b, float q) noexcept;
+
 } // namespace dorvanel
