@@ -38,7 +38,8 @@ void DrawingSurface::restore(const QRegion& region) {
 }
 
 std::optional<QRgb> DrawingSurface::getPixel(float x, float y) {
-    ensureImage();
+    if (!ensureImage())
+        return std::nullopt;
     // In double, so that a far-away point is a miss rather than an overflowing conversion.
     const double column = std::nearbyint(static_cast<double>(x) * devicePixelRatio_);
     const double row = std::nearbyint(static_cast<double>(y) * devicePixelRatio_);
@@ -54,7 +55,8 @@ void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal v
     const qreal reach = style_.penWidth;
     if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(QRectF(QPointF(0, 0), size_)))
         return;
-    ensureImage();
+    if (!ensureImage())
+        return;
     QPainter painter(&image_);
     painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -68,7 +70,8 @@ void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal v
 }
 
 void DrawingSurface::drawText(QPointF topLeft, const QString& text) {
-    ensureImage();
+    if (!ensureImage())
+        return; // an empty area: nothing to draw on
     const QFontMetricsF metrics(style_.font);
     const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     QPainter painter(&image_);
@@ -104,13 +107,16 @@ const QImage& DrawingSurface::image() {
     return image_;
 }
 
-void DrawingSurface::ensureImage() {
+bool DrawingSurface::ensureImage() {
     if (!image_.isNull())
-        return;
+        return true;
+    if (size_.isEmpty())
+        return false;
     image_ = QImage(size_ * devicePixelRatio_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio_);
     QPainter painter(&image_);
     paintBackground(painter, QRect(QPoint(0, 0), size_));
+    return true;
 }
 
 // The picture at its own size in the top-left corner, the background colour beyond it.

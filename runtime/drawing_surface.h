@@ -55,11 +55,12 @@ public:
     // Copies the region of the area, drawings included, to a painter on the window.
     void paint(QPainter& painter, const QRegion& region) const;
 
-    // The area as shown, at the device pixel ratio.
+    // The area as shown, at the device pixel ratio; a null image for an empty area.
     [[nodiscard]] const QImage& image();
 
 private:
-    void ensureImage();
+    // Makes the image if the area has one; false for an empty area.
+    bool ensureImage();
     void paintBackground(QPainter& painter, const QRegion& region) const;
     void markDirty(const QRectF& rect);
 

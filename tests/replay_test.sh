@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# dorvanel-replay as a reader of its log uses it. Usage: replay_test.sh REPLAY
+set -euo pipefail
+replay=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "replay test: $*" >&2; exit 1; }
+
+# A one-step run: Point, Circle, the ten trace lines, no field write.
+"$replay" --width 0 --height 5 >"$scratch/one.jsonl" 2>/dev/null
+[ "$(wc -l <"$scratch/one.jsonl")" -eq 12 ] || fail "a one-step run logged $(wc -l <"$scratch/one.jsonl") lines"
+head -1 "$scratch/one.jsonl" | grep -Eq '^\{"step":1,"call":"Point","x":4,"y":-2,"colour":-1\}$' ||
+    fail "unexpected first line: $(head -1 "$scratch/one.jsonl")"
+grep -q '"call":"Text"' "$scratch/one.jsonl" && fail "a one-step run wrote the fields"
+
+# Width 10: 21 steps, fields written in the first 20, and the picture saved.
+"$replay" --width 10 --height 20 --png "$scratch/run.png" >"$scratch/run.jsonl" 2>/dev/null
+[ "$(tail -1 "$scratch/run.jsonl" | sed -E 's/^\{"step":([0-9]+),.*/\1/')" -eq 21 ] || fail "not 21 steps"
+[ "$(grep -c '"field":"Text1","text":"dorvanel"' "$scratch/run.jsonl")" -eq 20 ] || fail "Text1 writes"
+grep -Eq '^\{"step":1,"call":"Print","kind":"int16","value":1,"text":"1"\}$' "$scratch/run.jsonl" ||
+    fail "pause is not printed as the 16-bit 1"
+[ "$(head -c 8 "$scratch/run.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG"
+
+if "$replay" --width wide >/dev/null 2>&1; then fail "a bad width was taken"; fi
+echo "replay test: passed"

@@ -1,0 +1,87 @@
+// dorvanel-replay: one click's run of the real handler on the real window, offscreen, with every
+// call the handler makes written to stdout as JSON Lines.
+//
+//     dorvanel-replay [--width W] [--height H] [--png FILE]
+#include "call_log.h"
+#include "click.h"
+#include "form_window.h"
+#include "window_settings.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    int width = 1016;
+    int height = 741;
+    std::string png;
+};
+
+constexpr const char* kUsage = "usage: dorvanel-replay [--width W] [--height H] [--png FILE]\n";
+
+std::optional<int> extent(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 16384)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--png") == 0 && hasValue) {
+            options.png = argv[++i];
+        } else if ((std::strcmp(argv[i], "--width") == 0 ||
+                    std::strcmp(argv[i], "--height") == 0) &&
+                   hasValue) {
+            const bool isWidth = argv[i][2] == 'w';
+            const auto value = extent(argv[++i]);
+            if (!value)
+                return std::nullopt;
+            (isWidth ? options.width : options.height) = *value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        std::fputs("  W and H are whole numbers of pixels from 0 to 16384\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("dorvanel");
+    dorvanel::FormWindow window(dorvanel::kDorvanelWindow, nullptr);
+    window.setMinimumSize(0, 0);
+    window.resize(options->width, options->height);
+    window.show();
+
+    dorvanel::CallLog log(window, stdout);
+    try {
+        dorvanel::Click(log);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dorvanel-replay: the run ended with a runtime error: %s\n",
+                     error.what());
+        return 1;
+    }
+    if (!options->png.empty() &&
+        !window.surfaceImage().save(QString::fromStdString(options->png))) {
+        std::fprintf(stderr, "dorvanel-replay: cannot write %s\n", options->png.c_str());
+        return 1;
+    }
+    return 0;
+}
