@@ -35,17 +35,21 @@ std::vector<char*> mergedEnvironment(std::vector<std::string>& given) {
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::string& executable, std::vector<std::string> environment) {
+ChildProcess::ChildProcess(const std::string& executable, std::vector<std::string> arguments,
+                           std::vector<std::string> environment) {
     char pattern[] = "/tmp/dorvanel-child-XXXXXX";
     const int errorFd = mkstemp(pattern);
     errorFile_ = pattern;
     std::vector<char*> env = mergedEnvironment(environment);
-    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (errorFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
-    if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, env.data()) != 0)
+    if (posix_spawnp(&pid_, executable.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
         pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     if (errorFd >= 0)

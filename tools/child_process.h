@@ -11,7 +11,8 @@
 class ChildProcess {
 public:
     // The NAME=value entries of `environment` replace the inherited ones of the same name.
-    explicit ChildProcess(const std::string& executable, std::vector<std::string> environment = {});
+    explicit ChildProcess(const std::string& executable, std::vector<std::string> arguments = {},
+                          std::vector<std::string> environment = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

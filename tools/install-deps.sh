@@ -9,7 +9,7 @@ packages=(
     libjpeg62-turbo-dev liblcms2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xauth
-    desktop-file-utils appstream
+    desktop-file-utils appstream xdotool
 )
 
 missing=()

@@ -101,6 +101,21 @@ QRgb XClient::pixel(WindowId window, QPoint at) {
     return value;
 }
 
+QImage XClient::capture(WindowId window) {
+    const QSize extent = size(window);
+    XImage* image = extent.isEmpty() ? nullptr
+                                     : XGetImage(display_, window, 0, 0, extent.width(),
+                                                 extent.height(), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage copy(extent, QImage::Format_RGB32);
+    for (int y = 0; y < extent.height(); ++y)
+        for (int x = 0; x < extent.width(); ++x)
+            copy.setPixel(x, y, 0xFF000000 | (XGetPixel(image, x, y) & 0xFFFFFF));
+    XDestroyImage(image);
+    return copy;
+}
+
 void XClient::askToClose(WindowId window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -2,6 +2,7 @@
 
 // A few questions to the X server about top-level windows, and a few requests. The Xlib headers
 // stay in the .cpp: their macros (None, Bool, Status) clash with everything.
+#include <QImage>
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -34,6 +35,8 @@ public:
     // The sizes of the images in the window's _NET_WM_ICON.
     [[nodiscard]] std::set<std::pair<long, long>> iconSizes(WindowId window);
     [[nodiscard]] QRgb pixel(WindowId window, QPoint at);
+    // The whole window as it is on the screen.
+    [[nodiscard]] QImage capture(WindowId window);
 
     // What a window manager sends when the user closes the window.
     void askToClose(WindowId window);

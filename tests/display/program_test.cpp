@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -51,10 +52,45 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
+// Pixels of a 4-pixel grid over the window that differ from the picture.
+int changedPixels(XClient& client, XClient::WindowId window, const QImage& picture) {
+    const QImage shown = client.capture(window);
+    int changed = 0;
+    for (int y = 0; y < shown.height() && y < picture.height(); y += 4)
+        for (int x = 0; x < shown.width() && x < picture.width(); x += 4)
+            changed += shown.pixel(x, y) != picture.pixel(x, y);
+    return changed;
+}
+
+TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
+    ChildProcess program(DORVANEL_EXECUTABLE);
+    const auto window = x_.findMappedWindow("dorvanel", 10s);
+    ASSERT_TRUE(window) << program.errorOutput();
+    const QImage picture(":/night.jpg");
+
+    ChildProcess click("xdotool", {"mousemove", "--sync", "--window", std::to_string(*window),
+                                   "500", "400", "click", "1"});
+    ASSERT_TRUE(click.waitForExit(10s)) << "xdotool did not finish";
+
+    // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
+    int changed = 0;
+    for (int attempt = 0; attempt < 1000 && changed < 2000; ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        changed = changedPixels(x_, *window, picture);
+    }
+    EXPECT_GE(changed, 2000) << "the animation did not show";
+    EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));
+
+    x_.askToClose(*window);
+    const auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status) << "still running after a close request";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
+}
+
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
     for (const char* display : {"DISPLAY=", "DISPLAY=:99999"}) {
         SCOPED_TRACE(display);
-        ChildProcess program(DORVANEL_EXECUTABLE,
+        ChildProcess program(DORVANEL_EXECUTABLE, {},
                              {display, "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"});
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
