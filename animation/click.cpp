@@ -31,8 +31,8 @@ constexpr double kEndFraction = 0.5;
 // One run of the animation: the walker's four working values, made afresh for every click.
 class Run {
 public:
-    explicit Run(Form& form)
-        : form_(form), x_(half(form.ScaleWidth())), y_(half(form.ScaleHeight())),
+    Run(Form& form, PacingWait wait)
+        : form_(form), wait_(wait), x_(half(form.ScaleWidth())), y_(half(form.ScaleHeight())),
           pause_(kPauseStart), t_(DynamicNumber::fromInt16(0)) {}
 
     // One step; false once the run has ended.
@@ -41,7 +41,7 @@ public:
         t_ = t_ + DynamicNumber::fromDouble(kStepIncrement);
         bound();
         drawEllipse();
-        pacingWait(pause_);
+        wait_(pause_);
         pause_ = kPauseStart;
         trace();
         form_.present();
@@ -118,6 +118,7 @@ private:
     }
 
     Form& form_;
+    PacingWait wait_;
     DynamicNumber x_;
     DynamicNumber y_;
     DynamicNumber pause_;
@@ -141,7 +142,11 @@ const std::array<Run::TraceLine, 10> Run::kTrace = {{
 } // namespace
 
 void Click(Form& form) {
-    Run run(form);
+    runClick(form, pacingWait);
+}
+
+void runClick(Form& form, PacingWait wait) {
+    Run run(form, wait);
     while (run.step()) {
     }
 }

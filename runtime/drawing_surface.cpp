@@ -1,7 +1,6 @@
 #include "drawing_surface.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -21,9 +20,11 @@ ColourValue toColourValue(QRgb rgb) {
 }
 
 DrawingSurface::DrawingSurface(QImage picture, Style style)
-    : picture_(std::move(picture)), style_(std::move(style)) {}
+    : picture_(std::move(picture)), style_(std::move(style)), metrics_(style_.font),
+      rawFont_(QRawFont::fromFont(style_.font)), lineHeight_(QFontMetrics(style_.font).height()) {}
 
 void DrawingSurface::resize(QSize size, qreal devicePixelRatio) {
+    painter_.reset();
     size_ = size;
     devicePixelRatio_ = devicePixelRatio;
     image_ = QImage();
@@ -33,8 +34,7 @@ void DrawingSurface::resize(QSize size, qreal devicePixelRatio) {
 void DrawingSurface::restore(const QRegion& region) {
     if (image_.isNull())
         return;
-    QPainter painter(&image_);
-    paintBackground(painter, region & QRect(QPoint(0, 0), size_));
+    paintBackground(painter(), region & QRect(QPoint(0, 0), size_));
 }
 
 std::optional<QRgb> DrawingSurface::getPixel(float x, float y) {
@@ -57,9 +57,8 @@ void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal v
         return;
     if (!ensureImage())
         return;
-    QPainter painter(&image_);
+    QPainter& painter = this->painter();
     painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
     if (verticalRadius == 0) {
         // The square caps keep even the tiniest flat ellipse a visible dot.
         painter.drawLine(QPointF(bounds.left(), centre.y()), QPointF(bounds.right(), centre.y()));
@@ -72,18 +71,39 @@ void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal v
 void DrawingSurface::drawText(QPointF topLeft, const QString& text) {
     if (!ensureImage())
         return; // an empty area: nothing to draw on
-    const QFontMetricsF metrics(style_.font);
-    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
-    QPainter painter(&image_);
-    painter.setFont(style_.font);
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics_.ascent());
+    const QGlyphRun run = glyphRun(text);
+    QPainter& painter = this->painter();
     painter.setPen(style_.text);
-    painter.drawText(baseline, text);
-    const QRectF cell(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-    markDirty(cell | metrics.boundingRect(text).translated(baseline));
+    painter.drawGlyphRun(baseline, run);
+    const qreal advance =
+        run.positions().isEmpty() ? 0 : run.positions().constLast().x() + lastAdvance_;
+    // The dirty margin covers what a glyph of this plain font reaches beyond its cell.
+    markDirty(QRectF(topLeft, QSizeF(advance, metrics_.height())));
+}
+
+// The printed texts are numbers, times and dates, so the glyphs are placed one after another by
+// their advances: the same as the shaper gives for this font, without shaping every line anew.
+QGlyphRun DrawingSurface::glyphRun(const QString& text) {
+    QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
+    qreal x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    lastAdvance_ = advances.isEmpty() ? 0 : advances.constLast().x();
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 int DrawingSurface::lineHeight() const {
-    return QFontMetrics(style_.font).height();
+    return lineHeight_;
 }
 
 QRect DrawingSurface::takeDirtyRect() {
@@ -114,9 +134,18 @@ bool DrawingSurface::ensureImage() {
         return false;
     image_ = QImage(size_ * devicePixelRatio_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio_);
-    QPainter painter(&image_);
-    paintBackground(painter, QRect(QPoint(0, 0), size_));
+    paintBackground(painter(), QRect(QPoint(0, 0), size_));
     return true;
+}
+
+// One painter stays open on the image for as long as the image lives: the raster engine writes
+// straight into it, so reading pixels meanwhile is safe, and a step's calls skip the set-up.
+QPainter& DrawingSurface::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setBrush(Qt::NoBrush);
+    }
+    return *painter_;
 }
 
 // The picture at its own size in the top-left corner, the background colour beyond it.

@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
+#include <QRawFont>
 #include <QRect>
 #include <QRegion>
+#include <memory>
 #include <optional>
-
-class QPainter;
 
 namespace dorvanel {
 
@@ -47,10 +50,12 @@ public:
     // Text in the window's font and text colour with its top-left corner at the point, and no
     // background box.
     void drawText(QPointF topLeft, const QString& text);
+    // How far a line break moves down: the font's height in whole pixels.
     [[nodiscard]] int lineHeight() const;
 
     // The part of the area drawn on since the last call, in the area's coordinates.
     [[nodiscard]] QRect takeDirtyRect();
+    [[nodiscard]] QRect dirtyRect() const noexcept { return dirty_; }
 
     // Copies the region of the area, drawings included, to a painter on the window.
     void paint(QPainter& painter, const QRegion& region) const;
@@ -63,12 +68,19 @@ private:
     bool ensureImage();
     void paintBackground(QPainter& painter, const QRegion& region) const;
     void markDirty(const QRectF& rect);
+    [[nodiscard]] QGlyphRun glyphRun(const QString& text);
+    [[nodiscard]] QPainter& painter();
 
     QImage picture_;
     Style style_;
+    QFontMetricsF metrics_;
+    QRawFont rawFont_;
+    qreal lastAdvance_ = 0;
+    int lineHeight_;
     QSize size_;
     qreal devicePixelRatio_ = 1.0;
     QImage image_; // null until something is drawn or sampled
+    std::unique_ptr<QPainter> painter_;
     QRect dirty_;
 };
 

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] float CurrentX() const noexcept { return currentX_; }
     [[nodiscard]] float CurrentY() const noexcept { return currentY_; }
 
+    // What the next present() will put on the screen.
+    [[nodiscard]] QRect pendingRect() const noexcept { return surface_.dirtyRect(); }
+
     // The drawing area as the program sees it, drawings included.
     [[nodiscard]] const QImage& surfaceImage();
 

@@ -32,8 +32,11 @@ TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* 
     setAutoFillBackground(true);
 }
 
+// The animation writes the same texts at every step: only a change is worth a relayout.
 void TextBox::setText(std::string_view text) {
-    QLineEdit::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (newText != QLineEdit::text())
+        QLineEdit::setText(newText);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
