@@ -1,0 +1,136 @@
+// One whole run of the real window on a real X server (make bench runs this under xvfb-run),
+// started by a click, with the wall time split into the pacing waits, the drawing calls and the
+// presents. Presenting is set against its floor: a synchronous repaint of the same rectangles in
+// a minimal Qt widget that holds the same picture.
+#include "click.h"
+#include "form_window.h"
+#include "pacing.h"
+#include "window_settings.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace dorvanel;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kPresentTarget = 1.0;
+constexpr double kWallTarget = 1.2;
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double waitSeconds = 0;
+
+void timedWait(DynamicNumber& pause) {
+    const auto start = Clock::now();
+    pacingWait(pause);
+    waitSeconds += seconds(Clock::now() - start);
+}
+
+// Passes every call on to the window, timing the drawing calls and the presents.
+class TimedForm final : public Form {
+public:
+    explicit TimedForm(FormWindow& window) : window_(window) {}
+    float ScaleWidth() const override { return window_.ScaleWidth(); }
+    float ScaleHeight() const override { return window_.ScaleHeight(); }
+    ColourValue Point(float x, float y) override {
+        const auto start = Clock::now();
+        const ColourValue colour = window_.Point(x, y);
+        drawing += seconds(Clock::now() - start);
+        return colour;
+    }
+    void Circle(float x, float y, float radius, ColourValue colour, float aspect) override {
+        const auto start = Clock::now();
+        window_.Circle(x, y, radius, colour, aspect);
+        drawing += seconds(Clock::now() - start);
+    }
+    void Print(DynamicNumber value) override {
+        const auto start = Clock::now();
+        window_.Print(value);
+        drawing += seconds(Clock::now() - start);
+    }
+    TextField& Text1() override { return window_.Text1(); }
+    TextField& Text2() override { return window_.Text2(); }
+    void present() override {
+        rects.push_back(window_.pendingRect());
+        const auto start = Clock::now();
+        window_.present();
+        presenting += seconds(Clock::now() - start);
+    }
+
+    double drawing = 0;
+    double presenting = 0;
+    std::vector<QRect> rects;
+
+private:
+    FormWindow& window_;
+};
+
+class PictureWidget final : public QWidget {
+public:
+    PictureWidget() : picture_(QStringLiteral(":/night.jpg")) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), picture_, event->rect());
+    }
+
+private:
+    QImage picture_;
+};
+
+double minimalRepaints(const std::vector<QRect>& rects) {
+    PictureWidget widget;
+    widget.resize(1016, 741);
+    widget.show();
+    (void)QTest::qWaitForWindowExposed(&widget);
+    const auto start = Clock::now();
+    for (const QRect& rect : rects)
+        widget.repaint(rect);
+    return seconds(Clock::now() - start);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    std::unique_ptr<TimedForm> timed;
+    double wall = 0;
+    FormWindow window(kDorvanelWindow, [&](Form&) {
+        const auto start = Clock::now();
+        runClick(*timed, timedWait);
+        wall = seconds(Clock::now() - start);
+    });
+    timed = std::make_unique<TimedForm>(window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fputs("present_bench: the window never showed; run it under xvfb-run\n", stderr);
+        return 2;
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+
+    const auto steps = static_cast<double>(timed->rects.size());
+    const double floor = minimalRepaints(timed->rects);
+    const double parts = waitSeconds + timed->drawing + timed->presenting;
+    std::printf("one run under Xvfb, %.0f steps, per step:\n", steps);
+    std::printf("  pacing wait          %8.1f us\n", 1e6 * waitSeconds / steps);
+    std::printf("  drawing calls        %8.1f us\n", 1e6 * timed->drawing / steps);
+    std::printf("  present              %8.1f us\n", 1e6 * timed->presenting / steps);
+    std::printf("  minimal repaint      %8.1f us  (same rectangles, minimal widget)\n",
+                1e6 * floor / steps);
+    std::printf("  present / minimal    %8.3f     (target %.2f)\n", timed->presenting / floor,
+                kPresentTarget);
+    std::printf("run wall time %.3f s, sum of the parts %.3f s, ratio %.3f (target %.2f)\n", wall,
+                parts, wall / parts, kWallTarget);
+    return 0;
+}
