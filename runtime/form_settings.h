@@ -50,6 +50,8 @@ enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, Wind
 
 struct TextFieldSettings {
     const char* name;
+    const char* accessibleName; // what a screen reader calls it
+    const char* accessibleDescription;
     TwipRect bounds;
     const char* text;
     int tabIndex;
@@ -62,6 +64,7 @@ struct TextFieldSettings {
 struct FormSettings {
     const char* name;
     const char* caption;
+    const char* accessibleDescription;
     ColourValue background;
     ColourValue textColour; // the colour of printed text
     int penWidth;           // pixels, the unit of the drawing area

@@ -62,6 +62,8 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
       text2_(settings.fields[1], toQFont(settings.fieldFont), this), onClick_(std::move(onClick)) {
     setObjectName(QString::fromUtf8(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
+    setAccessibleName(QString::fromUtf8(settings.caption));
+    setAccessibleDescription(QString::fromUtf8(settings.accessibleDescription));
     setWindowIcon(QIcon(QString::fromUtf8(settings.icon)));
     setFont(toQFont(settings.font));
     // Every pixel comes from the surface: nothing needs erasing first.

@@ -16,6 +16,8 @@ constexpr QRgb kBorderColour = 0xFF808080;
 TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* parent)
     : QLineEdit(QString::fromUtf8(settings.text), parent), flatBorder_(settings.flatBorder) {
     setObjectName(QString::fromUtf8(settings.name));
+    setAccessibleName(QString::fromUtf8(settings.accessibleName));
+    setAccessibleDescription(QString::fromUtf8(settings.accessibleDescription));
     const PixelRect bounds = toPixels(settings.bounds);
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     setFont(font);

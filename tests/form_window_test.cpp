@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -84,6 +85,17 @@ TEST_F(FormWindowTest, FieldsStandWhereTheSettingsPutThem) {
         EXPECT_LE(textWidth + 2 * 2 + 2 * 2, edit.width());
         EXPECT_LE(QFontMetrics(edit.font()).height() + 2 * 2, edit.height());
     }
+}
+
+TEST_F(FormWindowTest, AScreenReaderCanSayWhatEachPartIs) {
+    for (const QWidget* widget :
+         std::initializer_list<const QWidget*>{window_.get(), &field("Text1"), &field("Text2")}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        EXPECT_FALSE(widget->accessibleDescription().isEmpty());
+    }
+    EXPECT_EQ(window_->accessibleName(), "dorvanel");
+    EXPECT_NE(field("Text1").accessibleName(), field("Text2").accessibleName());
 }
 
 TEST_F(FormWindowTest, Text1HasTheFocusAndTabLeadsToText2) {
@@ -259,6 +271,22 @@ TEST_F(FormWindowTest, AClickOnTheDrawingAreaRunsTheHandler) {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(500, 400));
     EXPECT_EQ(clicks_, 1);
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(clicks_, 2);
+}
+
+// Clicks that queued up during a run arrive close together, and Qt makes a double click of
+// each pair: press, release, press, double click, release. Both clicks still count.
+TEST_F(FormWindowTest, ADoubleClickIsTwoClicks) {
+    const QPointF at(500, 400);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, window_->mapToGlobal(at), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(window_.get(), &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
     EXPECT_EQ(clicks_, 2);
 }
 
