@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: run test bench assets build deps configure clean
+.PHONY: run test bench package assets build deps configure clean
 
 run: build
 	$(BUILD_DIR)/app/dorvanel
@@ -19,6 +19,10 @@ bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" $(BUILD_DIR)/bench/present_bench
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 		$(BUILD_DIR)/bench/startup_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/minimal_window
+
+# The Debian package, in build/package/.
+package: build
+	cd $(BUILD_DIR) && cpack -B package
 
 # A build of its own, so that the generator stays out of the everyday build.
 assets: deps

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a scratch root and checks what
+# it holds; lintian must find no error in it. Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build_dir=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "package test: $*" >&2; exit 1; }
+
+(cd "$scratch" && cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >/dev/null)
+deb=$(ls "$scratch"/out/dorvanel_1.0.0.0_*.deb) || fail "no package built"
+
+[ "$(dpkg-deb -f "$deb" Package)" = dorvanel ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found"
+
+dpkg -x "$deb" "$scratch/root"
+for file in usr/bin/dorvanel usr/share/applications/dorvanel.desktop \
+    usr/share/icons/hicolor/16x16/apps/dorvanel.png usr/share/icons/hicolor/32x32/apps/dorvanel.png \
+    usr/share/metainfo/none.dorvanel.dorvanel.metainfo.xml usr/share/doc/dorvanel/copyright \
+    usr/share/doc/dorvanel/changelog.gz usr/share/man/man6/dorvanel.6.gz; do
+    [ -f "$scratch/root/$file" ] || fail "missing $file"
+done
+[ -x "$scratch/root/usr/bin/dorvanel" ] || fail "the executable is not executable"
+
+lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+echo "package test: passed"
