@@ -5,13 +5,27 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: run test bench package assets build deps configure clean
+.PHONY: run test sanitize-build bench package assets build deps configure clean
 
 run: build
 	$(BUILD_DIR)/app/dorvanel
 
-test: build
+# Every test on the release build, then the tests again on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails the run. The checks of the release binary
+# itself (hardening, install, package) run on the release build only.
+SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0
+
+test: build sanitize-build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE release
+
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_DIR) -DDORVANEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DDORVANEL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/dorvanel_bench
@@ -40,4 +54,4 @@ deps:
 	@bash tools/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace dorvanel {
 namespace {
@@ -35,6 +39,47 @@ TEST(ClickOnTheWindow, DrawsOverThePictureAndRewritesTheFields) {
             changed += shown.pixel(x, y) != picture.pixel(x, y);
     EXPECT_GT(changed, 2000);
     EXPECT_EQ(window.grab().toImage().pixel(849, 528), shown.pixel(849, 528));
+}
+
+struct Memory {
+    std::size_t heapBytes; // in use by malloc; 0 where a sanitizer owns the allocator
+    std::size_t residentBytes;
+};
+
+Memory memoryInUse() {
+    Memory memory{0, 0};
+#ifndef __SANITIZE_ADDRESS__
+    memory.heapBytes = mallinfo2().uordblks;
+#endif
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    memory.residentBytes = static_cast<std::size_t>(resident) * sysconf(_SC_PAGESIZE);
+    return memory;
+}
+
+// Run after run, a window holds on to nothing: the heap and the resident size stop growing once
+// the first runs have warmed the caches (glyphs, the surface image).
+TEST(ClickOnTheWindow, FiftyRunsInARowKeepNothing) {
+    FormWindow window(kDorvanelWindow, Click);
+    window.resize(60, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto click = [&] {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(30, 20));
+        QCoreApplication::processEvents();
+    };
+    for (int run = 0; run < 5; ++run)
+        click();
+    const Memory warm = memoryInUse();
+    for (int run = 5; run < 50; ++run)
+        click();
+    const Memory after = memoryInUse();
+    EXPECT_LE(after.heapBytes, warm.heapBytes + 16 * 1024);
+    EXPECT_LE(after.residentBytes, warm.residentBytes + 256 * 1024);
 }
 
 } // namespace
