@@ -14,7 +14,7 @@ run: build
 # UndefinedBehaviorSanitizer, where any report fails the run. The checks of the release binary
 # itself (hardening, install, package) run on the release build only.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0
 

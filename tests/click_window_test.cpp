@@ -64,6 +64,9 @@ Memory memoryInUse() {
 // Run after run, a window holds on to nothing: the heap and the resident size stop growing once
 // the first runs have warmed the caches (glyphs, the surface image).
 TEST(ClickOnTheWindow, FiftyRunsInARowKeepNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; its leak check runs instead";
+#endif
     FormWindow window(kDorvanelWindow, Click);
     window.resize(60, 40);
     window.show();
