@@ -1,0 +1,75 @@
+// The window on a screen of twice the density (QT_SCALE_FACTOR=2, set by this test's main):
+// the drawing area keeps its size in its own units and everything is drawn with every device
+// pixel the screen has.
+#include "form_window.h"
+#include "window_settings.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dorvanel {
+namespace {
+
+constexpr QRgb kGreen = 0xFF00FF00;
+
+class HighDensityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_EQ(window_.devicePixelRatioF(), 2.0);
+    }
+
+    FormWindow window_{kDorvanelWindow, nullptr};
+};
+
+TEST_F(HighDensityTest, TheAreaKeepsItsSizeAndThePictureFillsIt) {
+    EXPECT_EQ(window_.ScaleWidth(), 1016.0f);
+    EXPECT_EQ(window_.ScaleHeight(), 741.0f);
+    const QImage& shown = window_.surfaceImage();
+    EXPECT_EQ(shown.size(), QSize(2032, 1482));
+    const QImage picture(":/night.jpg");
+    for (const QPoint at : {QPoint(670, 500), QPoint(1015, 740), QPoint(0, 0)}) {
+        EXPECT_EQ(shown.pixel(2 * at.x(), 2 * at.y()), picture.pixel(at));
+        EXPECT_EQ(shown.pixel(2 * at.x() + 1, 2 * at.y() + 1), picture.pixel(at));
+    }
+}
+
+// Blown up from the area's own resolution, a drawing would come in 2 x 2 blocks of device
+// pixels, and no edge would fall inside a block; drawn at the screen's resolution, many do.
+TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
+    window_.Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
+    window_.Print(DynamicNumber::fromDouble(1234.5678));
+    const QImage& shown = window_.surfaceImage();
+    int edgesInsideBlocks = 0;
+    for (int y = 400; y < 800; ++y)
+        for (int x = 0; x + 1 < 800; x += 2)
+            edgesInsideBlocks += (shown.pixel(x, y) == kGreen) != (shown.pixel(x + 1, y) == kGreen);
+    EXPECT_GT(edgesInsideBlocks, 20);
+}
+
+TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {
+    window_.Circle(300.0f, 300.0f, 50.0f, 0x00FF00, 1.0f);
+    const QImage& shown = window_.surfaceImage();
+    for (const QPointF at : {QPointF(350.0, 300.0), QPointF(349.75, 300.25), QPointF(351.5, 300),
+                             QPointF(670.3, 500.8)}) {
+        const QRgb device = shown.pixel(qRound(2 * at.x()), qRound(2 * at.y()));
+        EXPECT_EQ(window_.Point(static_cast<float>(at.x()), static_cast<float>(at.y())),
+                  toColourValue(device))
+            << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(window_.Point(1015.6f, 10.0f), toColourValue(shown.pixel(2031, 20)));
+    EXPECT_EQ(window_.Point(1015.8f, 10.0f), kOutside);
+}
+
+} // namespace
+} // namespace dorvanel
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
