@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xauth
     desktop-file-utils appstream xdotool
-    devscripts lintian dpkg-dev
+    devscripts lintian dpkg-dev openbox
 )
 
 missing=()

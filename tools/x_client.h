@@ -7,6 +7,7 @@
 #include <QRgb>
 #include <QSize>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,9 +24,13 @@ public:
 
     [[nodiscard]] bool isOpen() const noexcept { return display_ != nullptr; }
 
-    // A mapped top-level window with this name, once one shows up within the time.
+    // A mapped top-level window with this name, once one shows up within the time; under a
+    // window manager, the client window inside its frame.
     [[nodiscard]] std::optional<WindowId> findMappedWindow(const std::string& name,
                                                            std::chrono::milliseconds patience);
+    // Whether a window manager has taken the screen over within the time.
+    [[nodiscard]] bool waitForWindowManager(std::chrono::milliseconds patience);
+
     // Top-level windows mapped from now on, in the order the server maps them: call
     // watchMaps() before starting the program that maps them.
     void watchMaps();
@@ -40,7 +45,17 @@ public:
 
     // What a window manager sends when the user closes the window.
     void askToClose(WindowId window);
+    // Asks the window manager to maximise the window.
+    void maximise(WindowId window);
+    // Sends the window a _NET_WM_PING and waits for its answer, which it gives only from its event
+    // loop: once it comes, everything sent to the window before has been handled. `idle` runs
+    // while waiting (to serve the clipboard, say).
+    [[nodiscard]] bool ping(WindowId window, std::chrono::milliseconds patience,
+                            const std::function<void()>& idle = {});
 
 private:
+    std::optional<WindowId> findIn(WindowId parent, const std::string& name, int depth);
+
     struct _XDisplay* display_;
+    long pings_ = 0;
 };

@@ -1,0 +1,202 @@
+// The program as a user treats it, under a window manager (openbox, started here) on a large
+// virtual screen, driven by xdotool: clicks during runs, closing during a run, extreme sizes,
+// a huge paste, minimising and restoring.
+#include "child_process.h"
+#include "x_client.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+#include <chrono>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void serveClipboard() {
+    QCoreApplication::processEvents();
+}
+
+bool xdotool(std::vector<std::string> arguments) {
+    ChildProcess tool("xdotool", std::move(arguments));
+    const auto status = tool.waitForExit(30s);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+class StressTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        windowManager_ =
+            std::make_unique<ChildProcess>("openbox", std::vector<std::string>{"--sm-disable"});
+        std::this_thread::sleep_for(500ms); // openbox takes the screen over
+    }
+    static void TearDownTestSuite() { windowManager_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(x_.isOpen()) << "these tests need an X server: run them under xvfb-run";
+        program_ = std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE);
+        const auto found = x_.findMappedWindow("dorvanel", 10s);
+        ASSERT_TRUE(found) << program_->errorOutput();
+        window_ = *found;
+        ASSERT_TRUE(x_.ping(window_, 10s));
+    }
+
+    void TearDown() override {
+        if (program_ && window_ != 0 && !program_->waitForExit(0ms)) {
+            x_.askToClose(window_);
+            program_->waitForExit(60s);
+        }
+    }
+
+    void clickAt(int x, int y, int times = 1) {
+        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x),
+                             std::to_string(y), "click", "--repeat", std::to_string(times),
+                             "--delay", "15", "1"}));
+    }
+
+    void keys(const std::string& keys) {
+        ASSERT_TRUE(xdotool({"key", "--window", std::to_string(window_), keys}));
+    }
+
+    // Seconds until the program has handled everything sent so far. Qt answers a ping as it
+    // reads it, before it delivers the input read with it, so one answer may come before the
+    // runs that input starts; a second ping, read on the next pass, is answered after them.
+    double untilIdle(Clock::time_point since, std::chrono::seconds patience = 120s) {
+        for (int ping = 0; ping < 2; ++ping)
+            EXPECT_TRUE(x_.ping(window_, patience, serveClipboard)) << "the program did not answer";
+        return secondsSince(since);
+    }
+
+    double oneRun() {
+        const auto start = Clock::now();
+        clickAt(500, 400);
+        return untilIdle(start);
+    }
+
+    // A field's text, copied out through the clipboard as a user would.
+    std::string fieldText(int x, int y) {
+        clickAt(x, y);
+        keys("ctrl+a");
+        keys("ctrl+c");
+        untilIdle(Clock::now());
+        return QGuiApplication::clipboard()->text().toStdString();
+    }
+
+    void expectClosesCleanly() {
+        x_.askToClose(window_);
+        const auto status = program_->waitForExit(120s);
+        ASSERT_TRUE(status) << "still running after a close request";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    }
+
+    static inline std::unique_ptr<ChildProcess> windowManager_;
+    XClient x_;
+    std::unique_ptr<ChildProcess> program_;
+    XClient::WindowId window_ = 0;
+};
+
+TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
+    const double single = oneRun();
+    const auto start = Clock::now();
+    clickAt(500, 400);
+    clickAt(500, 400, 20); // all while the first run still holds the program
+    const double all = untilIdle(start);
+    // 21 runs; dropped clicks would end it after one or two.
+    EXPECT_GT(all, 12 * single) << "one run " << single << " s, all " << all << " s";
+    std::printf("one run %.2f s; a run with 20 clicks made during it, and their runs: %.2f s\n",
+                single, all);
+    expectClosesCleanly();
+}
+
+TEST_F(StressTest, ACloseRequestDuringARunTakesEffectWhenTheRunEnds) {
+    const double single = oneRun();
+    const auto start = Clock::now();
+    clickAt(500, 400);
+    x_.askToClose(window_);
+    const auto status = program_->waitForExit(120s);
+    const double closedAfter = secondsSince(start);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_GT(closedAfter, 0.5 * single);
+    EXPECT_LT(closedAfter, 2 * single + 2);
+    std::printf("one run %.2f s; closed %.2f s after a click and a close request\n", single,
+                closedAfter);
+}
+
+TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
+    const double full = oneRun();
+    ASSERT_TRUE(xdotool({"windowsize", std::to_string(window_), "3", "3"}));
+    ASSERT_TRUE(x_.ping(window_, 10s));
+    const QSize tiny = x_.size(window_);
+    EXPECT_LE(tiny.width(), 120) << "the window manager kept it at " << tiny.width();
+    const double small = oneRun();
+    EXPECT_LT(small, full) << "a narrow window makes a shorter run";
+
+    x_.maximise(window_);
+    for (int i = 0; i < 100 && x_.size(window_).width() < 2000; ++i)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_GE(x_.size(window_).width(), 2000);
+    const double large = oneRun();
+    EXPECT_GT(large, full) << "a wide window makes a longer run";
+    std::printf("runs: %.2f s at 1016 wide, %.2f s at %d wide, %.2f s at %d wide\n", full, small,
+                tiny.width(), large, x_.size(window_).width());
+    expectClosesCleanly();
+}
+
+TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
+    const double before = oneRun();
+    QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
+    clickAt(90, 48); // into Text1
+    keys("ctrl+a");
+    keys("ctrl+v");
+    untilIdle(Clock::now());
+    EXPECT_GT(fieldText(90, 48).size(), 30'000U) << "the paste did not arrive";
+    const double after = oneRun();
+    EXPECT_LT(after, 2 * before + 0.5) << "before " << before << " s, after " << after << " s";
+    std::printf("a run before the paste %.2f s, after it %.2f s\n", before, after);
+    EXPECT_EQ(fieldText(90, 48), "dorvanel");
+    expectClosesCleanly();
+}
+
+TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
+    oneRun();
+    const QImage picture(":/night.jpg");
+    ASSERT_TRUE(xdotool({"windowminimize", "--sync", std::to_string(window_)}));
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window_)}));
+    untilIdle(Clock::now());
+    std::this_thread::sleep_for(200ms);
+    const QImage shown = x_.capture(window_);
+    const QRect fields[] = {{56, 32, 81, 33}, {856, 664, 105, 49}};
+    int drawn = 0;
+    for (int y = 0; y < 741; y += 4)
+        for (int x = 0; x < 1016; x += 4)
+            if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
+                drawn += shown.pixel(x, y) != picture.pixel(x, y);
+    if (drawn != 0)
+        shown.save("/tmp/dorvanel-restored.png");
+    EXPECT_EQ(drawn, 0) << "drawings are still on the screen after the repaint";
+    EXPECT_EQ(fieldText(90, 48), "dorvanel");
+    EXPECT_EQ(fieldText(900, 690), " ");
+    expectClosesCleanly();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv); // its clipboard is how text goes in and out
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
