@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -62,11 +64,13 @@ public:
         rects.push_back(window_.pendingRect());
         const auto start = Clock::now();
         window_.present();
-        presenting += seconds(Clock::now() - start);
+        presents.push_back(seconds(Clock::now() - start));
+        presenting += presents.back();
     }
 
     double drawing = 0;
     double presenting = 0;
+    std::vector<double> presents;
     std::vector<QRect> rects;
 
 private:
@@ -89,15 +93,32 @@ private:
     QImage picture_;
 };
 
-double minimalRepaints(const std::vector<QRect>& rects) {
+// The same rectangles repainted at the same pace: each after a pacing wait, as in a run, so that
+// the X server and the caches are in the same state for both.
+std::vector<double> minimalRepaints(const std::vector<QRect>& rects) {
     PictureWidget widget;
     widget.resize(1016, 741);
     widget.show();
     (void)QTest::qWaitForWindowExposed(&widget);
-    const auto start = Clock::now();
-    for (const QRect& rect : rects)
+    std::vector<double> times;
+    for (const QRect& rect : rects) {
+        DynamicNumber pause = DynamicNumber::fromInt16(1);
+        pacingWait(pause);
+        const auto start = Clock::now();
         widget.repaint(rect);
-    return seconds(Clock::now() - start);
+        times.push_back(seconds(Clock::now() - start));
+    }
+    return times;
+}
+
+double sum(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+// The typical step, untouched by the machine's occasional stalls.
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -120,16 +141,17 @@ int main(int argc, char** argv) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
 
     const auto steps = static_cast<double>(timed->rects.size());
-    const double floor = minimalRepaints(timed->rects);
+    const std::vector<double> floor = minimalRepaints(timed->rects);
     const double parts = waitSeconds + timed->drawing + timed->presenting;
     std::printf("one run under Xvfb, %.0f steps, per step:\n", steps);
     std::printf("  pacing wait          %8.1f us\n", 1e6 * waitSeconds / steps);
     std::printf("  drawing calls        %8.1f us\n", 1e6 * timed->drawing / steps);
-    std::printf("  present              %8.1f us\n", 1e6 * timed->presenting / steps);
-    std::printf("  minimal repaint      %8.1f us  (same rectangles, minimal widget)\n",
-                1e6 * floor / steps);
-    std::printf("  present / minimal    %8.3f     (target %.2f)\n", timed->presenting / floor,
-                kPresentTarget);
+    std::printf("  present              %8.1f us  (median %.1f us)\n",
+                1e6 * timed->presenting / steps, 1e6 * median(timed->presents));
+    std::printf("  minimal repaint      %8.1f us  (median %.1f us; same rectangles and pace)\n",
+                1e6 * sum(floor) / steps, 1e6 * median(floor));
+    std::printf("  present / minimal    %8.3f     (medians; target %.2f)\n",
+                median(timed->presents) / median(floor), kPresentTarget);
     std::printf("run wall time %.3f s, sum of the parts %.3f s, ratio %.3f (target %.2f)\n", wall,
                 parts, wall / parts, kWallTarget);
     return 0;

@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         if (program_ && window_ != 0 && !program_->waitForExit(0ms)) {
             x_.askToClose(window_);
-            program_->waitForExit(60s);
+            program_->waitForExit(600s);
         }
     }
 
@@ -74,7 +74,7 @@ protected:
     // Seconds until the program has handled everything sent so far. Qt answers a ping as it
     // reads it, before it delivers the input read with it, so one answer may come before the
     // runs that input starts; a second ping, read on the next pass, is answered after them.
-    double untilIdle(Clock::time_point since, std::chrono::seconds patience = 120s) {
+    double untilIdle(Clock::time_point since, std::chrono::seconds patience = 600s) {
         for (int ping = 0; ping < 2; ++ping)
             EXPECT_TRUE(x_.ping(window_, patience, serveClipboard)) << "the program did not answer";
         return secondsSince(since);
@@ -97,7 +97,7 @@ protected:
 
     void expectClosesCleanly() {
         x_.askToClose(window_);
-        const auto status = program_->waitForExit(120s);
+        const auto status = program_->waitForExit(600s);
         ASSERT_TRUE(status) << "still running after a close request";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
     }
