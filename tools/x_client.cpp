@@ -147,20 +147,11 @@ QImage XClient::capture(WindowId window) {
 }
 
 void XClient::maximise(WindowId window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1; // add
-    event.xclient.data.l[1] =
-        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] =
-        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 1; // from an application
-    XSendEvent(display_, DefaultRootWindow(display_), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display_);
+    const long add = 1, fromAnApplication = 1;
+    sendMessage(window, DefaultRootWindow(display_), "_NET_WM_STATE",
+                {add, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                 fromAnApplication},
+                SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 bool XClient::ping(WindowId window, std::chrono::milliseconds patience,
@@ -169,26 +160,17 @@ bool XClient::ping(WindowId window, std::chrono::milliseconds patience,
     XSelectInput(display_, DefaultRootWindow(display_),
                  StructureNotifyMask | SubstructureNotifyMask);
     const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
-    const Atom pingAtom = XInternAtom(display_, "_NET_WM_PING", False);
+    const long pingAtom = atom("_NET_WM_PING");
     const long stamp = ++pings_;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(pingAtom);
-    event.xclient.data.l[1] = stamp;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    sendMessage(window, window, "WM_PROTOCOLS", {pingAtom, stamp, static_cast<long>(window)},
+                NoEventMask);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
         while (XPending(display_)) {
             XEvent answer;
             XNextEvent(display_, &answer);
             if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
-                static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom &&
-                answer.xclient.data.l[1] == stamp)
+                answer.xclient.data.l[0] == pingAtom && answer.xclient.data.l[1] == stamp)
                 return true;
         }
         if (idle)
@@ -199,13 +181,24 @@ bool XClient::ping(WindowId window, std::chrono::milliseconds patience,
 }
 
 void XClient::askToClose(WindowId window) {
+    sendMessage(window, window, "WM_PROTOCOLS", {atom("WM_DELETE_WINDOW"), CurrentTime},
+                NoEventMask);
+}
+
+long XClient::atom(const char* name) {
+    return static_cast<long>(XInternAtom(display_, name, False));
+}
+
+void XClient::sendMessage(WindowId about, WindowId to, const char* type,
+                          std::initializer_list<long> data, long mask) {
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.window = about;
+    event.xclient.message_type = XInternAtom(display_, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
+    int i = 0;
+    for (const long item : data)
+        event.xclient.data.l[i++] = item;
+    XSendEvent(display_, to, False, mask, &event);
     XFlush(display_);
 }

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,6 +56,10 @@ public:
 
 private:
     std::optional<WindowId> findIn(WindowId parent, const std::string& name, int depth);
+    long atom(const char* name);
+    // A 32-bit client message of the type about a window, sent to `to` with the event mask.
+    void sendMessage(WindowId about, WindowId to, const char* type,
+                     std::initializer_list<long> data, long mask);
 
     struct _XDisplay* display_;
     long pings_ = 0;
