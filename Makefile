@@ -30,8 +30,8 @@ sanitize-build: deps
 bench: build
 	$(BUILD_DIR)/bench/dorvanel_bench
 	$(BUILD_DIR)/bench/run_bench
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" $(BUILD_DIR)/bench/present_bench
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" $(BUILD_DIR)/bench/present_bench
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
 		$(BUILD_DIR)/bench/startup_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/minimal_window
 
 # The Debian package, in build/package/.
