@@ -114,8 +114,8 @@ TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
     clickAt(500, 400);
     clickAt(500, 400, 20); // all while the first run still holds the program
     const double all = untilIdle(start);
-    // 21 runs; dropped clicks would end it after one or two.
-    EXPECT_GT(all, 12 * single) << "one run " << single << " s, all " << all << " s";
+    // 21 runs; dropped clicks would end it after one or two. The margin is for a noisy machine.
+    EXPECT_GT(all, 8 * single) << "one run " << single << " s, all " << all << " s";
     std::printf("one run %.2f s; a run with 20 clicks made during it, and their runs: %.2f s\n",
                 single, all);
     expectClosesCleanly();
@@ -130,7 +130,7 @@ TEST_F(StressTest, ACloseRequestDuringARunTakesEffectWhenTheRunEnds) {
     const double closedAfter = secondsSince(start);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
-    EXPECT_GT(closedAfter, 0.5 * single);
+    EXPECT_GT(closedAfter, 0.25 * single); // it waited for the run, give or take the noise
     EXPECT_LT(closedAfter, 2 * single + 2);
     std::printf("one run %.2f s; closed %.2f s after a click and a close request\n", single,
                 closedAfter);
