@@ -46,7 +46,7 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     EXPECT_TRUE(painted) << "the picture never showed";
 
     x_.askToClose(*window);
-    const auto status = program.waitForExit(5s);
+    const auto status = program.waitForExit(30s);
     ASSERT_TRUE(status) << "still running after a close request";
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
@@ -72,9 +72,10 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
                                    "500", "400", "click", "1"});
     ASSERT_TRUE(click.waitForExit(10s)) << "xdotool did not finish";
 
-    // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
+    // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area. The
+    // patience is for the sanitizer build, where a run takes some ten seconds.
     int changed = 0;
-    for (int attempt = 0; attempt < 1000 && changed < 2000; ++attempt) {
+    for (int attempt = 0; attempt < 6000 && changed < 2000; ++attempt) {
         std::this_thread::sleep_for(10ms);
         changed = changedPixels(x_, *window, picture);
     }
@@ -82,7 +83,7 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));
 
     x_.askToClose(*window);
-    const auto status = program.waitForExit(10s);
+    const auto status = program.waitForExit(120s);
     ASSERT_TRUE(status) << "still running after a close request";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
 }
