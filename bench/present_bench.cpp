@@ -4,6 +4,7 @@
 // a minimal Qt widget that holds the same picture.
 #include "click.h"
 #include "form_window.h"
+#include "forwarding_form.h"
 #include "pacing.h"
 #include "window_settings.h"
 
@@ -37,33 +38,29 @@ void timedWait(DynamicNumber& pause) {
 }
 
 // Passes every call on to the window, timing the drawing calls and the presents.
-class TimedForm final : public Form {
+class TimedForm final : public ForwardingForm {
 public:
-    explicit TimedForm(FormWindow& window) : window_(window) {}
-    float ScaleWidth() const override { return window_.ScaleWidth(); }
-    float ScaleHeight() const override { return window_.ScaleHeight(); }
+    explicit TimedForm(FormWindow& window) : ForwardingForm(window), window_(window) {}
     ColourValue Point(float x, float y) override {
         const auto start = Clock::now();
-        const ColourValue colour = window_.Point(x, y);
+        const ColourValue colour = ForwardingForm::Point(x, y);
         drawing += seconds(Clock::now() - start);
         return colour;
     }
     void Circle(float x, float y, float radius, ColourValue colour, float aspect) override {
         const auto start = Clock::now();
-        window_.Circle(x, y, radius, colour, aspect);
+        ForwardingForm::Circle(x, y, radius, colour, aspect);
         drawing += seconds(Clock::now() - start);
     }
     void Print(DynamicNumber value) override {
         const auto start = Clock::now();
-        window_.Print(value);
+        ForwardingForm::Print(value);
         drawing += seconds(Clock::now() - start);
     }
-    TextField& Text1() override { return window_.Text1(); }
-    TextField& Text2() override { return window_.Text2(); }
     void present() override {
         rects.push_back(window_.pendingRect());
         const auto start = Clock::now();
-        window_.present();
+        ForwardingForm::present();
         presents.push_back(seconds(Clock::now() - start));
         presenting += presents.back();
     }

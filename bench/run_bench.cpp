@@ -2,6 +2,7 @@
 // ellipse outlines drawn with the same pen on the same image, and nothing else.
 #include "click.h"
 #include "form_window.h"
+#include "forwarding_form.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -23,27 +24,16 @@ struct Ellipse {
 };
 
 // Passes every call on to the window and keeps the ellipses the run draws.
-class EllipseRecorder final : public Form {
+class EllipseRecorder final : public ForwardingForm {
 public:
-    explicit EllipseRecorder(FormWindow& window) : window_(window) {}
-    float ScaleWidth() const override { return window_.ScaleWidth(); }
-    float ScaleHeight() const override { return window_.ScaleHeight(); }
-    ColourValue Point(float x, float y) override { return window_.Point(x, y); }
+    using ForwardingForm::ForwardingForm;
     void Circle(float x, float y, float radius, ColourValue colour, float aspect) override {
-        const double a = aspect;
-        ellipses.push_back({QPointF(x, y), a < 1 ? radius : radius / a, a < 1 ? radius * a : radius,
-                            toQColor(colour)});
-        window_.Circle(x, y, radius, colour, aspect);
+        const Radii radii = ellipseRadii(radius, aspect);
+        ellipses.push_back({QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour)});
+        ForwardingForm::Circle(x, y, radius, colour, aspect);
     }
-    void Print(DynamicNumber value) override { window_.Print(value); }
-    TextField& Text1() override { return window_.Text1(); }
-    TextField& Text2() override { return window_.Text2(); }
-    void present() override { window_.present(); }
 
     std::vector<Ellipse> ellipses;
-
-private:
-    FormWindow& window_;
 };
 
 std::vector<Ellipse> runEllipses() {

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -72,34 +72,30 @@ void DrawingSurface::drawText(QPointF topLeft, const QString& text) {
     if (!ensureImage())
         return; // an empty area: nothing to draw on
     const QPointF baseline(topLeft.x(), topLeft.y() + metrics_.ascent());
-    const QGlyphRun run = glyphRun(text);
+    const PlacedGlyphs placed = placeGlyphs(text);
     QPainter& painter = this->painter();
     painter.setPen(style_.text);
-    painter.drawGlyphRun(baseline, run);
-    const qreal advance =
-        run.positions().isEmpty() ? 0 : run.positions().constLast().x() + lastAdvance_;
+    painter.drawGlyphRun(baseline, placed.run);
     // The dirty margin covers what a glyph of this plain font reaches beyond its cell.
-    markDirty(QRectF(topLeft, QSizeF(advance, metrics_.height())));
+    markDirty(QRectF(topLeft, QSizeF(placed.width, metrics_.height())));
 }
 
 // The printed texts are numbers, times and dates, so the glyphs are placed one after another by
 // their advances: the same as the shaper gives for this font, without shaping every line anew.
-QGlyphRun DrawingSurface::glyphRun(const QString& text) {
-    QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+DrawingSurface::PlacedGlyphs DrawingSurface::placeGlyphs(const QString& text) const {
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
     qreal x = 0;
-    for (const QPointF& advance : advances) {
+    for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs)) {
         positions.append(QPointF(x, 0));
         x += advance.x();
     }
-    lastAdvance_ = advances.isEmpty() ? 0 : advances.constLast().x();
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    return run;
+    PlacedGlyphs placed{QGlyphRun(), x};
+    placed.run.setRawFont(rawFont_);
+    placed.run.setGlyphIndexes(glyphs);
+    placed.run.setPositions(positions);
+    return placed;
 }
 
 int DrawingSurface::lineHeight() const {

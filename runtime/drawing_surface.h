@@ -68,14 +68,17 @@ private:
     bool ensureImage();
     void paintBackground(QPainter& painter, const QRegion& region) const;
     void markDirty(const QRectF& rect);
-    [[nodiscard]] QGlyphRun glyphRun(const QString& text);
+    struct PlacedGlyphs {
+        QGlyphRun run;
+        qreal width; // the sum of the advances
+    };
+    [[nodiscard]] PlacedGlyphs placeGlyphs(const QString& text) const;
     [[nodiscard]] QPainter& painter();
 
     QImage picture_;
     Style style_;
     QFontMetricsF metrics_;
     QRawFont rawFont_;
-    qreal lastAdvance_ = 0;
     int lineHeight_;
     QSize size_;
     qreal devicePixelRatio_ = 1.0;

@@ -22,19 +22,6 @@ DrawingSurface::Style surfaceStyle(const FormSettings& settings) {
             toQFont(settings.font)};
 }
 
-struct Radii {
-    double horizontal;
-    double vertical;
-};
-
-// The radius is the longer of the two: the horizontal one for an aspect below 1, the vertical
-// one above.
-Radii ellipseRadii(float radius, float aspect) {
-    const double r = std::fabs(static_cast<double>(radius));
-    const double a = std::fabs(static_cast<double>(aspect));
-    return a < 1 ? Radii{r, r * a} : Radii{r / a, r};
-}
-
 QRegion exposedRegion(const QExposeEvent& event) {
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -43,6 +30,12 @@ QRegion exposedRegion(const QExposeEvent& event) {
 }
 
 } // namespace
+
+Radii ellipseRadii(float radius, float aspect) {
+    const double r = std::fabs(static_cast<double>(radius));
+    const double a = std::fabs(static_cast<double>(aspect));
+    return a < 1 ? Radii{r, r * a} : Radii{r / a, r};
+}
 
 QFont toQFont(const FontSettings& settings) {
     QFont font(QString::fromUtf8(settings.family));

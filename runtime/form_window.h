@@ -66,4 +66,13 @@ private:
 
 [[nodiscard]] QFont toQFont(const FontSettings& settings);
 
+struct Radii {
+    double horizontal;
+    double vertical;
+};
+
+// The two radii of Circle's ellipse. The radius given is the longer one: the horizontal one for
+// an aspect below 1, the vertical one above.
+[[nodiscard]] Radii ellipseRadii(float radius, float aspect);
+
 } // namespace dorvanel

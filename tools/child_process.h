@@ -18,7 +18,6 @@ public:
     ~ChildProcess();
 
     [[nodiscard]] bool started() const noexcept { return pid_ > 0; }
-    [[nodiscard]] pid_t pid() const noexcept { return pid_; }
 
     // The raw wait status, once the program has ended within the time.
     std::optional<int> waitForExit(std::chrono::milliseconds patience);
