@@ -28,7 +28,7 @@ void DrawingSurface::resize(QSize size, qreal devicePixelRatio) {
     size_ = size;
     devicePixelRatio_ = devicePixelRatio;
     image_ = QImage();
-    dirty_ = QRect();
+    dirty_ = QRegion();
 }
 
 void DrawingSurface::restore(const QRegion& region) {
@@ -102,8 +102,8 @@ int DrawingSurface::lineHeight() const {
     return lineHeight_;
 }
 
-QRect DrawingSurface::takeDirtyRect() {
-    return std::exchange(dirty_, QRect());
+QRegion DrawingSurface::takeDirtyRegion() {
+    return std::exchange(dirty_, QRegion());
 }
 
 void DrawingSurface::paint(QPainter& painter, const QRegion& region) const {
@@ -157,7 +157,7 @@ void DrawingSurface::markDirty(const QRectF& rect) {
     // Wide enough for the pen on either side of the outline and for rounding to pixels.
     const qreal margin = style_.penWidth + 1;
     const QRect covered = rect.adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    dirty_ |= covered & QRect(QPoint(0, 0), size_);
+    dirty_ += covered & QRect(QPoint(0, 0), size_);
 }
 
 } // namespace dorvanel

@@ -53,9 +53,10 @@ public:
     // How far a line break moves down: the font's height in whole pixels.
     [[nodiscard]] int lineHeight() const;
 
-    // The part of the area drawn on since the last call, in the area's coordinates.
-    [[nodiscard]] QRect takeDirtyRect();
-    [[nodiscard]] QRect dirtyRect() const noexcept { return dirty_; }
+    // The part of the area drawn on since the last call, in the area's coordinates: the
+    // rectangles around each drawing, so that far-apart drawings repaint little.
+    [[nodiscard]] QRegion takeDirtyRegion();
+    [[nodiscard]] QRect dirtyRect() const noexcept { return dirty_.boundingRect(); }
 
     // Copies the region of the area, drawings included, to a painter on the window.
     void paint(QPainter& painter, const QRegion& region) const;
@@ -84,7 +85,7 @@ private:
     qreal devicePixelRatio_ = 1.0;
     QImage image_; // null until something is drawn or sampled
     std::unique_ptr<QPainter> painter_;
-    QRect dirty_;
+    QRegion dirty_;
 };
 
 // Colour values and Qt's colours, both ways.

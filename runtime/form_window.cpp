@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace dorvanel {
@@ -97,10 +99,30 @@ void FormWindow::Print(DynamicNumber value) {
     currentY_ += static_cast<float>(surface_.lineHeight());
 }
 
+// The display shows at most one new picture per refresh, so a present between two refreshes only
+// leaves its drawings for the next one: a run draws far more often than any display refreshes,
+// and a repaint costs as much as a step's drawing, or more where the compositor holds the
+// buffers. The clock decides, not the display: a present never waits for it.
 void FormWindow::present() {
-    const QRect dirty = surface_.takeDirtyRect();
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_)
+        return;
+    nextFrame_ = now + frameInterval();
+    repaintDrawn();
+}
+
+void FormWindow::repaintDrawn() {
+    const QRegion dirty = surface_.takeDirtyRegion();
     if (!dirty.isEmpty())
         repaint(dirty);
+}
+
+std::chrono::nanoseconds FormWindow::frameInterval() const {
+    constexpr double kUsualRefreshRate = 60.0;
+    const QScreen* shownOn = screen();
+    const double rate =
+        shownOn && shownOn->refreshRate() > 1.0 ? shownOn->refreshRate() : kUsualRefreshRate;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
 }
 
 const QImage& FormWindow::surfaceImage() {
@@ -142,13 +164,37 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The windowing system's repaint requests reach the window before the widgets: here the picture
-// is put back over the drawings, and the widgets then repaint from it.
+// is put back over the drawings, and the widgets then repaint from it. During a run the drawings
+// stay until it ends, since the handler samples them.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Expose) {
         const QRegion region = exposedRegion(*static_cast<QExposeEvent*>(event));
-        restoreExposed(region.isNull() ? QRegion(rect()) : region);
+        const QRegion exposed = region.isNull() ? QRegion(rect()) : region;
+        if (running_)
+            exposedDuringRun_ += exposed;
+        else
+            restoreExposed(exposed);
+    } else if (event->type() == QEvent::Close && deferClose(*event)) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt's Wayland plugin reads the compositor's events whenever it waits for a free buffer, in the
+// middle of a repaint, and closes the window there and then if one of them is a close request:
+// under the run's feet, and ahead of the clicks that came before it, which wait in the window
+// system's queue. So a close request first goes to the back of that queue, and closes the window
+// when its turn comes: after the run, and after the clicks made during it.
+bool FormWindow::deferClose(QEvent& event) {
+    if (std::exchange(closeRequeued_, false) && !running_)
+        return false;
+    event.ignore();
+    closeRequeued_ = true;
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        windowHandle());
+    return true;
 }
 
 void FormWindow::fitSurface() {
@@ -165,9 +211,26 @@ void FormWindow::restoreExposed(const QRegion& region) {
 }
 
 // The handler runs to its end inside this event: nothing else is processed meanwhile, and what
-// came in waits in the queue. An error ends the program once it has been reported.
+// came in waits in the queue. A click that reaches the window during a run anyway (a platform
+// plugin delivering input while it waits for the display) runs after it, as if it had waited.
 void FormWindow::runClick() {
-    if (ended_ || !onClick_)
+    if (running_) {
+        ++clicksDuringRun_;
+        return;
+    }
+    for (int runs = 1; runs > 0 && !ended_; --runs) {
+        running_ = true;
+        runHandler();
+        running_ = false;
+        repaintDrawn();
+        restoreExposed(std::exchange(exposedDuringRun_, QRegion()));
+        runs += std::exchange(clicksDuringRun_, 0);
+    }
+}
+
+// An error ends the program once it has been reported.
+void FormWindow::runHandler() {
+    if (!onClick_)
         return;
     try {
         onClick_(*this);

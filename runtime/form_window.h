@@ -6,6 +6,7 @@
 #include "text_box.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 
 namespace dorvanel {
@@ -16,8 +17,12 @@ using ClickHandler = std::function<void(Form&)>;
 // a click handler run on a click of the drawing area.
 //
 // Drawings are made on the surface and put on the screen by present(), synchronously, without a
-// return to the event loop. They are not kept: wherever the windowing system asks for a repaint
-// (an expose, a resize), the picture comes back over them.
+// return to the event loop, as often as the display refreshes and no more; what the last
+// presents of a run left is put on the screen when the run ends. They are not kept: wherever the
+// windowing system asks for a repaint (an expose, a resize), the picture comes back over them.
+//
+// A run holds the window: whatever the windowing system sends meanwhile (input, repaints, a
+// close request) is handled after it, in the order it came.
 class FormWindow final : public QWidget, public Form {
 public:
     FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent = nullptr);
@@ -50,8 +55,12 @@ protected:
 
 private:
     void fitSurface();
+    void repaintDrawn();
+    [[nodiscard]] std::chrono::nanoseconds frameInterval() const;
     void restoreExposed(const QRegion& region);
+    [[nodiscard]] bool deferClose(QEvent& event);
     void runClick();
+    void runHandler();
 
     DrawingSurface surface_;
     TextBox text1_;
@@ -62,6 +71,11 @@ private:
     bool pressed_ = false;
     bool watchingExposes_ = false;
     bool ended_ = false;
+    bool running_ = false;
+    int clicksDuringRun_ = 0;
+    QRegion exposedDuringRun_;
+    bool closeRequeued_ = false;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 [[nodiscard]] QFont toQFont(const FontSettings& settings);

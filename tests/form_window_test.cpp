@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -309,6 +311,78 @@ TEST_F(FormWindowTest, TheHandlerWritesTheFields) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
     EXPECT_EQ(window.findChild<QLineEdit*>("Text1")->text(), "dorvanel");
     EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), " ");
+}
+
+// Presents come far faster than any display refreshes, and only as many reach the screen as it
+// can show; the last of a run is on the screen when the run ends all the same.
+TEST(FormWindowRun, TheRunsLastDrawingsAreOnTheScreenWhenItEnds) {
+    int paints = 0;
+    FormWindow window(kDorvanelWindow, [](Form& form) {
+        for (int step = 0; step < 200; ++step) {
+            form.Circle(100.0f + 4.0f * static_cast<float>(step), 300.0f, 20.0f, kGreenValue, 1.0f);
+            form.present();
+        }
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct PaintCounter : QObject {
+        int& paints;
+        explicit PaintCounter(int& count) : paints(count) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } countPaints(paints);
+    window.installEventFilter(&countPaints);
+
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    const double rate = window.screen()->refreshRate() > 1 ? window.screen()->refreshRate() : 60;
+    const double frames =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * rate;
+    auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const int lastRightEdge = 100 + 4 * 199 + 20;
+    bool shown = false;
+    for (int x = lastRightEdge - 1; x <= lastRightEdge + 1; ++x)
+        shown = shown || store->pixel(x, 300) == kGreen;
+    EXPECT_TRUE(shown) << "the last step is not on the screen";
+    EXPECT_LE(paints, frames + 2) << "repainted more often than the display refreshes";
+}
+
+// Qt's Wayland plugin hands a close request over in the middle of a repaint, and a plugin may
+// do the same with input or a repaint request. Whatever reaches the window during a run waits
+// for it: the drawings stay for the handler to sample, clicks each run afterwards, and the close
+// request closes the window only when the window system's queue gets to it.
+TEST(FormWindowRun, WhatReachesTheWindowDuringARunWaitsForIt) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    int runs = 0;
+    FormWindow* self = nullptr;
+    FormWindow window(kDorvanelWindow, [&](Form& form) {
+        if (++runs > 1)
+            return;
+        form.Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+        form.present();
+        QExposeEvent expose(QRegion(200, 200, 200, 200));
+        QCoreApplication::sendEvent(self->windowHandle(), &expose);
+        QTest::mouseClick(self, Qt::LeftButton, {}, QPoint(500, 400));
+        QTest::mouseClick(self, Qt::LeftButton, {}, QPoint(500, 400));
+        EXPECT_FALSE(self->windowHandle()->close());
+        EXPECT_TRUE(self->isVisible());
+        EXPECT_EQ(runs, 1) << "a run inside a run";
+        EXPECT_TRUE(drawnNear(self->surfaceImage(), 350, 300, kGreen)) << "erased during the run";
+    });
+    self = &window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(drawnNear(window.surfaceImage(), 350, 300, kGreen)) << "the repaint was lost";
+    EXPECT_TRUE(window.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible()) << "the close request was lost";
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST(FormWindowError, IsReportedThenEndsTheEventLoopWithStatusOne) {
