@@ -22,8 +22,14 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString
         return;
     }
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        std::fputs("dorvanel: no display to show the window on (DISPLAY is not set)\n", stderr);
+    const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty() && waylandDisplay.isEmpty())
+        std::fputs("dorvanel: no display to show the window on (neither WAYLAND_DISPLAY nor "
+                   "DISPLAY is set)\n",
+                   stderr);
+    else if (display.isEmpty())
+        std::fprintf(stderr, "dorvanel: cannot open the Wayland display %s\n",
+                     waylandDisplay.constData());
     else
         std::fprintf(stderr, "dorvanel: cannot open the display %s\n", display.constData());
     std::fflush(stderr);

@@ -13,6 +13,8 @@ deb=$(ls "$scratch"/out/dorvanel_1.0.0.0_*.deb) || fail "no package built"
 [ "$(dpkg-deb -f "$deb" Package)" = dorvanel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found"
+dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9.]+\)' || fail "not tied to its Qt"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Qt's Wayland platform not recommended"
 
 dpkg -x "$deb" "$scratch/root"
 for file in usr/bin/dorvanel usr/share/applications/dorvanel.desktop \

@@ -15,7 +15,7 @@ extern char** environ;
 namespace {
 
 std::string_view nameOf(std::string_view entry) {
-    return entry.substr(0, entry.find('=') + 1);
+    return entry.substr(0, entry.find('='));
 }
 
 std::vector<char*> mergedEnvironment(std::vector<std::string>& given) {
@@ -27,10 +27,16 @@ std::vector<char*> mergedEnvironment(std::vector<std::string>& given) {
         if (!replaced)
             merged.push_back(*entry);
     }
-    for (std::string& own : given)
-        merged.push_back(own.data());
+    for (std::string& own : given) {
+        if (own.find('=') != std::string::npos)
+            merged.push_back(own.data());
+    }
     merged.push_back(nullptr);
     return merged;
+}
+
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -72,6 +78,7 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience)
         if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
             exitStatus_ = status;
             peakResidentKiB_ = usage.ru_maxrss;
+            cpuSeconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

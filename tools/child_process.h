@@ -10,7 +10,8 @@
 
 class ChildProcess {
 public:
-    // The NAME=value entries of `environment` replace the inherited ones of the same name.
+    // The NAME=value entries of `environment` replace the inherited ones of the same name; a bare
+    // NAME removes the inherited one.
     explicit ChildProcess(const std::string& executable, std::vector<std::string> arguments = {},
                           std::vector<std::string> environment = {});
     ChildProcess(const ChildProcess&) = delete;
@@ -18,11 +19,14 @@ public:
     ~ChildProcess();
 
     [[nodiscard]] bool started() const noexcept { return pid_ > 0; }
+    [[nodiscard]] pid_t pid() const noexcept { return pid_; }
 
     // The raw wait status, once the program has ended within the time.
     std::optional<int> waitForExit(std::chrono::milliseconds patience);
     // The most memory the program ever had resident, in KiB, once it has ended.
     [[nodiscard]] long peakResidentKiB() const noexcept { return peakResidentKiB_; }
+    // The processor time the program used, user and system, once it has ended.
+    [[nodiscard]] double cpuSeconds() const noexcept { return cpuSeconds_; }
     [[nodiscard]] std::string errorOutput() const;
 
 private:
@@ -30,4 +34,5 @@ private:
     pid_t pid_ = -1;
     std::optional<int> exitStatus_;
     long peakResidentKiB_ = 0;
+    double cpuSeconds_ = 0;
 };

@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev qt6-base-private-dev qt6-wayland fonts-dejavu-core
     libjpeg62-turbo-dev liblcms2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xauth
     desktop-file-utils appstream xdotool
     devscripts lintian dpkg-dev openbox
+    sway wayvnc grim
 )
 
 missing=()

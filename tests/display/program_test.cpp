@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -89,16 +90,27 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
 }
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
-    for (const char* display : {"DISPLAY=", "DISPLAY=:99999"}) {
-        SCOPED_TRACE(display);
-        ChildProcess program(DORVANEL_EXECUTABLE, {},
-                             {display, "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"});
+    struct Case {
+        std::vector<std::string> environment;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "dorvanel: no display to show"},
+        {{"DISPLAY=:99999", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"},
+         "dorvanel: cannot open the display :99999"},
+        {{"DISPLAY", "WAYLAND_DISPLAY=/nonexistent/wayland-0", "XDG_SESSION_TYPE=wayland",
+          "QT_QPA_PLATFORM"},
+         "dorvanel: cannot open the Wayland display /nonexistent/wayland-0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        ChildProcess program(DORVANEL_EXECUTABLE, {}, c.environment);
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
         EXPECT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 1);
         const std::string output = program.errorOutput();
-        EXPECT_TRUE(output.starts_with("dorvanel: ")) << output;
+        EXPECT_TRUE(output.starts_with(c.says)) << output;
         EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
     }
 }

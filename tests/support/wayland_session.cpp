@@ -1,0 +1,368 @@
+#include "wayland_session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kIpcCommand = 0;
+constexpr int kIpcGetOutputs = 3;
+constexpr int kIpcGetTree = 4;
+
+// A socket file descriptor, closed when it goes.
+class Socket {
+public:
+    explicit Socket(int fd) : fd_(fd) {}
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    [[nodiscard]] int fd() const noexcept { return fd_; }
+
+    bool sendAll(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t sent = ::send(fd_, bytes, size, MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            bytes += sent;
+            size -= static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+
+    bool receiveAll(void* data, std::size_t size) {
+        auto* bytes = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t got = ::recv(fd_, bytes, size, 0);
+            if (got <= 0)
+                return false;
+            bytes += got;
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+std::string makeFolder(const char* pattern) {
+    std::string path = pattern;
+    return mkdtemp(path.data()) ? path : std::string();
+}
+
+std::string decimal(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// A port on the loopback interface that nothing listens on at the moment.
+int freeLoopbackPort() {
+    Socket probe(::socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(probe.fd(), reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(probe.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    return ntohs(address.sin_port);
+}
+
+std::optional<QJsonObject> findIn(const QJsonObject& node, const QString& appId) {
+    if (node.value("app_id").toString() == appId && node.value("visible").toBool())
+        return node;
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue child : node.value(children).toArray()) {
+            if (auto found = findIn(child.toObject(), appId))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+QRect rectOf(const QJsonValue& value) {
+    const QJsonObject rect = value.toObject();
+    return {rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+            rect.value("height").toInt()};
+}
+
+} // namespace
+
+// The least of the RFB protocol (RFC 6143) that moves a pointer: the handshake without
+// authentication, then PointerEvent messages. Nothing is asked of the server, so it sends
+// nothing after its greeting.
+class RfbPointer {
+public:
+    explicit RfbPointer(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        connected_ =
+            ::connect(socket_.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            handshake();
+    }
+
+    [[nodiscard]] bool connected() const noexcept { return connected_; }
+    [[nodiscard]] QSize framebuffer() const noexcept { return framebuffer_; }
+
+    // Returns once the release is sent.
+    bool click(QPoint at) { return move(at, 0) && move(at, 1) && move(at, 0); }
+
+private:
+    bool handshake() {
+        char version[12];
+        std::uint8_t count = 0;
+        if (!socket_.receiveAll(version, sizeof version) || !socket_.sendAll("RFB 003.008\n", 12) ||
+            !socket_.receiveAll(&count, 1) || count == 0)
+            return false;
+        std::vector<std::uint8_t> types(count);
+        if (!socket_.receiveAll(types.data(), types.size()) ||
+            std::find(types.begin(), types.end(), kNoAuthentication) == types.end())
+            return false;
+        std::uint32_t result = 1;
+        const std::uint8_t shared = 1;
+        if (!socket_.sendAll(&kNoAuthentication, 1) || !socket_.receiveAll(&result, 4) ||
+            result != 0 || !socket_.sendAll(&shared, 1))
+            return false;
+        std::uint8_t init[24];
+        if (!socket_.receiveAll(init, sizeof init))
+            return false;
+        framebuffer_ = QSize(init[0] << 8 | init[1], init[2] << 8 | init[3]);
+        std::uint32_t nameLength = 0;
+        std::memcpy(&nameLength, init + 20, 4);
+        std::string name(ntohl(nameLength), '\0');
+        return socket_.receiveAll(name.data(), name.size());
+    }
+
+    bool move(QPoint at, std::uint8_t buttons) {
+        // Apart enough for the compositor to see a move, a press and a release, not a drag.
+        if (sent_++ > 0)
+            std::this_thread::sleep_for(15ms);
+        const std::uint8_t message[6] = {5,
+                                         buttons,
+                                         static_cast<std::uint8_t>(at.x() >> 8),
+                                         static_cast<std::uint8_t>(at.x()),
+                                         static_cast<std::uint8_t>(at.y() >> 8),
+                                         static_cast<std::uint8_t>(at.y())};
+        return socket_.sendAll(message, sizeof message);
+    }
+
+    static constexpr std::uint8_t kNoAuthentication = 1;
+    Socket socket_;
+    bool connected_ = false;
+    QSize framebuffer_;
+    int sent_ = 0;
+};
+
+WaylandSession::WaylandSession(double scale, QSize outputLogical)
+    : outputPixels_(static_cast<int>(std::lround(outputLogical.width() * scale)),
+                    static_cast<int>(std::lround(outputLogical.height() * scale))) {
+    if (!start(scale) && failure_.empty())
+        failure_ = "the Wayland session did not start";
+}
+
+WaylandSession::~WaylandSession() {
+    pointer_.reset();
+    vncServer_.reset();
+    compositor_.reset();
+    std::error_code ignored;
+    for (const std::string& folder : {compositorFolder_, clientFolder_}) {
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, ignored);
+    }
+}
+
+std::vector<std::string> WaylandSession::asCompositorUser(std::vector<std::string> command) const {
+    std::vector<std::string> environment = {"-i",
+                                            "PATH=/usr/local/bin:/usr/bin:/bin",
+                                            "HOME=" + compositorFolder_,
+                                            "XDG_RUNTIME_DIR=" + compositorFolder_,
+                                            "WLR_BACKENDS=headless",
+                                            "WLR_LIBINPUT_NO_DEVICES=1",
+                                            "WLR_RENDERER=pixman"};
+    if (!waylandSocket_.empty())
+        environment.push_back("WAYLAND_DISPLAY=" + waylandSocket_);
+    command.insert(command.begin(), environment.begin(), environment.end());
+    command.insert(command.begin(), "env");
+    if (geteuid() == 0)
+        command.insert(command.begin(),
+                       {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+    return command;
+}
+
+bool WaylandSession::start(double scale) {
+    clientFolder_ = makeFolder("/tmp/dorvanel-client-XXXXXX");
+    compositorFolder_ = makeFolder("/tmp/dorvanel-sway-XXXXXX");
+    if (clientFolder_.empty() || compositorFolder_.empty())
+        return false;
+    const std::string config = compositorFolder_ + "/config";
+    std::ofstream(config) << "xwayland disable\n"
+                          << "output HEADLESS-1 resolution " << outputPixels_.width() << 'x'
+                          << outputPixels_.height() << " position 0 0 scale " << decimal(scale)
+                          << "\n"
+                          << "default_border none\n"
+                          << "default_floating_border none\n"
+                          // Windows float, as on a desktop that stacks them: at their own size.
+                          << "for_window [app_id=\".*\"] floating enable\n";
+    if (geteuid() == 0) {
+        const passwd* user = getpwnam("nobody");
+        if (!user || chown(compositorFolder_.c_str(), user->pw_uid, user->pw_gid) != 0 ||
+            chown(config.c_str(), user->pw_uid, user->pw_gid) != 0) {
+            failure_ = "cannot hand the compositor's folder to the user nobody";
+            return false;
+        }
+    }
+
+    auto sway = asCompositorUser({"sway", "-c", config});
+    compositor_ =
+        std::make_unique<ChildProcess>(sway.front(), std::vector(sway.begin() + 1, sway.end()));
+    const auto deadline = Clock::now() + 15s;
+    while (waylandSocket_.empty() || ipcSocket_.empty()) {
+        if (Clock::now() > deadline || compositor_->waitForExit(0ms)) {
+            failure_ = "sway did not start: " + compositor_->errorOutput();
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(compositorFolder_, error)) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("wayland-") && !name.ends_with(".lock") && entry.is_socket())
+                waylandSocket_ = entry.path();
+            if (name.starts_with("sway-ipc.") && entry.is_socket())
+                ipcSocket_ = entry.path();
+        }
+    }
+
+    const auto outputs = ask(kIpcGetOutputs, {});
+    const QJsonArray list = outputs ? QJsonDocument::fromJson(*outputs).array() : QJsonArray();
+    if (list.isEmpty()) {
+        failure_ = "sway has no output";
+        return false;
+    }
+    outputLogical_ = rectOf(list.first().toObject().value("rect")).size();
+
+    const int port = freeLoopbackPort();
+    auto vnc = asCompositorUser({"wayvnc", "127.0.0.1", std::to_string(port)});
+    vncServer_ =
+        std::make_unique<ChildProcess>(vnc.front(), std::vector(vnc.begin() + 1, vnc.end()));
+    while (!pointer_ || !pointer_->connected()) {
+        if (Clock::now() > deadline || vncServer_->waitForExit(0ms)) {
+            failure_ = "wayvnc did not start: " + vncServer_->errorOutput();
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+        pointer_ = std::make_unique<RfbPointer>(port);
+    }
+    return true;
+}
+
+std::vector<std::string> WaylandSession::clientEnvironment() const {
+    // No X server: DISPLAY goes, and so does any platform chosen for the tests themselves, so
+    // that Qt picks its platform as on a user's Wayland desktop.
+    return {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY=" + waylandSocket_,
+            "XDG_RUNTIME_DIR=" + clientFolder_, "XDG_SESSION_TYPE=wayland"};
+}
+
+std::optional<QByteArray> WaylandSession::ask(int type, const QByteArray& payload) {
+    Socket ipc(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (ipcSocket_.size() >= sizeof address.sun_path)
+        return std::nullopt;
+    std::strcpy(address.sun_path, ipcSocket_.c_str());
+    if (::connect(ipc.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return std::nullopt;
+    // "i3-ipc", the payload's length and the message type, in the machine's byte order.
+    char header[14] = {'i', '3', '-', 'i', 'p', 'c'};
+    const auto length = static_cast<std::uint32_t>(payload.size());
+    const auto kind = static_cast<std::uint32_t>(type);
+    std::memcpy(header + 6, &length, 4);
+    std::memcpy(header + 10, &kind, 4);
+    if (!ipc.sendAll(header, sizeof header) || !ipc.sendAll(payload.data(), payload.size()) ||
+        !ipc.receiveAll(header, sizeof header))
+        return std::nullopt;
+    std::uint32_t answerLength = 0;
+    std::memcpy(&answerLength, header + 6, 4);
+    QByteArray answer(static_cast<qsizetype>(answerLength), '\0');
+    if (!ipc.receiveAll(answer.data(), answer.size()))
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QJsonObject> WaylandSession::findNode(const std::string& appId) {
+    const auto tree = ask(kIpcGetTree, {});
+    if (!tree)
+        return std::nullopt;
+    return findIn(QJsonDocument::fromJson(*tree).object(), QString::fromStdString(appId));
+}
+
+std::optional<QRect> WaylandSession::findWindow(const std::string& appId,
+                                                std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    for (;;) {
+        if (const auto node = findNode(appId))
+            return rectOf(node->value("rect"));
+        if (Clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+bool WaylandSession::windowGone(const std::string& appId) {
+    return !findNode(appId);
+}
+
+bool WaylandSession::click(QPoint at) {
+    // wayvnc's framebuffer is the output in pixels; the compositor maps it onto the output's
+    // logical extent.
+    const QPoint pixel(static_cast<int>(std::lround(at.x() * outputPixels_.width() /
+                                                    double(outputLogical_.width()))),
+                       static_cast<int>(std::lround(at.y() * outputPixels_.height() /
+                                                    double(outputLogical_.height()))));
+    return pointer_ && pointer_->click(pixel);
+}
+
+bool WaylandSession::askToClose(const std::string& appId) {
+    const auto answer =
+        ask(kIpcCommand, QByteArray::fromStdString("[app_id=\"" + appId + "\"] kill"));
+    const QJsonArray results = answer ? QJsonDocument::fromJson(*answer).array() : QJsonArray();
+    return !results.isEmpty() && results.first().toObject().value("success").toBool();
+}
+
+QImage WaylandSession::capture(QRect area) {
+    const std::string file = clientFolder_ + "/capture.png";
+    const std::string geometry = std::to_string(area.x()) + ',' + std::to_string(area.y()) + ' ' +
+                                 std::to_string(area.width()) + 'x' + std::to_string(area.height());
+    ChildProcess grim("grim", {"-g", geometry, file}, clientEnvironment());
+    const auto status = grim.waitForExit(30s);
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+        return {};
+    QImage image(QString::fromStdString(file));
+    std::remove(file.c_str());
+    return image.convertToFormat(QImage::Format_RGB32);
+}

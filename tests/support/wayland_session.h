@@ -1,0 +1,67 @@
+#pragma once
+
+// A Wayland desktop of the tests' own: sway on its headless backend, with wayvnc beside it for a
+// pointer and grim for screenshots. Sway refuses to run as root, so under root the compositor and
+// wayvnc run as the unprivileged user `nobody`, in a runtime folder of their own; the tests and
+// the programs they start stay who they are and reach the compositor by its socket's full path.
+#include "child_process.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QPoint>
+#include <QRect>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class RfbPointer;
+
+class WaylandSession {
+public:
+    // One headless output of the given size in its own units, at the given scale.
+    explicit WaylandSession(double scale = 1.0, QSize outputLogical = {1600, 1200});
+    WaylandSession(const WaylandSession&) = delete;
+    WaylandSession& operator=(const WaylandSession&) = delete;
+    ~WaylandSession();
+
+    // Empty when the session runs; otherwise what went wrong, for the test's message.
+    [[nodiscard]] const std::string& failure() const noexcept { return failure_; }
+
+    // The environment of a program started on this desktop instead of an X server.
+    [[nodiscard]] std::vector<std::string> clientEnvironment() const;
+
+    // Where a mapped window with this application id lies, in the desktop's logical
+    // coordinates, once one shows up within the time.
+    [[nodiscard]] std::optional<QRect> findWindow(const std::string& appId,
+                                                  std::chrono::milliseconds patience);
+    // Whether no window with this application id is mapped any more.
+    [[nodiscard]] bool windowGone(const std::string& appId);
+
+    // A click of the primary button at a point in logical coordinates, through wayvnc.
+    [[nodiscard]] bool click(QPoint at);
+    // What the desktop does when the user closes the window: xdg_toplevel.close.
+    [[nodiscard]] bool askToClose(const std::string& appId);
+
+    // The screen in a rectangle of logical coordinates, at the output's resolution.
+    [[nodiscard]] QImage capture(QRect area);
+
+private:
+    bool start(double scale);
+    [[nodiscard]] std::optional<QJsonObject> findNode(const std::string& appId);
+    // A command or question over sway's IPC socket; its JSON answer, or nothing.
+    [[nodiscard]] std::optional<QByteArray> ask(int type, const QByteArray& payload);
+    [[nodiscard]] std::vector<std::string> asCompositorUser(std::vector<std::string> command) const;
+
+    std::string failure_;
+    std::string compositorFolder_; // the compositor's runtime folder
+    std::string clientFolder_;     // the clients' runtime folder
+    std::string waylandSocket_;
+    std::string ipcSocket_;
+    QSize outputPixels_;
+    QSize outputLogical_;
+    std::unique_ptr<ChildProcess> compositor_;
+    std::unique_ptr<ChildProcess> vncServer_;
+    std::unique_ptr<RfbPointer> pointer_;
+};
