@@ -1,0 +1,147 @@
+// One clicked run of the built program on X11 and on Wayland, timed from outside as a user
+// sees it, in turns within one benchmark run: Xvfb (make bench runs this under xvfb-run) against
+// sway on its headless backend, started here.
+//
+// A run is timed as the program's main thread sees it, from outside: the spell it runs flat out
+// after the click, since the run's busy-waits keep it on the processor and an idle window hardly
+// uses it. The click's way to the program is left out, alike on both.
+#include "child_process.h"
+#include "wayland_session.h"
+#include "x_client.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kRounds = 15;
+constexpr double kWaylandTarget = 1.15;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Nanoseconds the thread has spent on a processor.
+std::optional<long long> onProcessor(pid_t pid) {
+    const std::string task = std::to_string(pid);
+    std::ifstream schedstat("/proc/" + task + "/task/" + task + "/schedstat");
+    long long nanoseconds = 0;
+    if (!(schedstat >> nanoseconds))
+        return std::nullopt;
+    return nanoseconds;
+}
+
+// The main thread's spell of running flat out that starts now or soon after, once it has rested
+// for a while after it: its length in seconds.
+std::optional<double> busySpell(pid_t pid) {
+    constexpr auto kRest = 150ms;
+    const auto deadline = Clock::now() + 60s;
+    auto before = onProcessor(pid);
+    auto then = Clock::now();
+    std::optional<Clock::time_point> firstBusy, lastBusy;
+    while (before && Clock::now() < deadline) {
+        std::this_thread::sleep_for(500us);
+        const auto now = Clock::now();
+        const auto busy = onProcessor(pid);
+        if (!busy)
+            break;
+        if (*busy - *before > std::chrono::nanoseconds(now - then).count() / 2) {
+            firstBusy = firstBusy.value_or(then);
+            lastBusy = now;
+        } else if (lastBusy && now - *lastBusy > kRest) {
+            return std::chrono::duration<double>(*lastBusy - *firstBusy).count();
+        }
+        before = busy;
+        then = now;
+    }
+    return std::nullopt;
+}
+
+struct Desktop {
+    const char* name;
+    std::function<std::optional<double>()> run;
+};
+
+std::optional<double> onX11(XClient& x, const std::string& program) {
+    ChildProcess process(program);
+    const auto window = x.findMappedWindow("dorvanel", 10s);
+    if (!window)
+        return std::nullopt;
+    std::this_thread::sleep_for(300ms); // the first frame
+    // xdotool lingers after its click: the spell is watched from its start.
+    ChildProcess click(
+        "xdotool", {"mousemove", "--window", std::to_string(*window), "500", "400", "click", "1"});
+    const auto seconds = busySpell(process.pid());
+    x.askToClose(*window);
+    return click.waitForExit(10s) && process.waitForExit(30s) ? seconds : std::nullopt;
+}
+
+std::optional<double> onWayland(WaylandSession& session, const std::string& program) {
+    ChildProcess process(program, {}, session.clientEnvironment());
+    const auto window = session.findWindow("dorvanel", 10s);
+    if (!window)
+        return std::nullopt;
+    std::this_thread::sleep_for(300ms); // the first frame
+    if (!session.click(window->topLeft() + QPoint(500, 400)))
+        return std::nullopt;
+    const auto seconds = busySpell(process.pid());
+    return session.askToClose("dorvanel") && process.waitForExit(30s) ? seconds : std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: desktop_run_bench DORVANEL (under an X server)\n", stderr);
+        return 2;
+    }
+    const std::string program = argv[1];
+    XClient x;
+    WaylandSession wayland;
+    if (!x.isOpen() || !wayland.failure().empty()) {
+        std::fprintf(stderr,
+                     "desktop_run_bench: needs an X server (run it under xvfb-run) and "
+                     "sway: %s\n",
+                     wayland.failure().c_str());
+        return 2;
+    }
+    const Desktop desktops[] = {
+        {"X11 (Xvfb)", [&] { return onX11(x, program); }},
+        {"Wayland (sway)", [&] { return onWayland(wayland, program); }},
+    };
+
+    std::vector<double> runs[2];
+    for (int round = 0; round < kRounds; ++round) {
+        for (int which = 0; which < 2; ++which) {
+            const auto run = desktops[which].run();
+            if (!run) {
+                std::fprintf(stderr, "desktop_run_bench: no run on %s\n", desktops[which].name);
+                return 1;
+            }
+            runs[which].push_back(*run);
+        }
+    }
+    // Each round's two runs are moments apart, so their ratio is free of the machine's drift.
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < runs[0].size(); ++round)
+        ratios.push_back(runs[1][round] / runs[0][round]);
+    std::printf("one clicked run, median of %d in turns:\n", kRounds);
+    for (int which = 0; which < 2; ++which)
+        std::printf("  %-16s %8.1f ms\n", desktops[which].name, 1e3 * median(runs[which]));
+    std::printf("  Wayland / X11    %8.3f     (median of the rounds' ratios; target %.2f)\n",
+                median(ratios), kWaylandTarget);
+    return 0;
+}
