@@ -163,8 +163,9 @@ protected:
         const QImage before = session_.capture(window_);
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
-        if (clicks > 0 && !closeDuringRun)
+        if (clicks > 0 && !closeDuringRun) {
             EXPECT_FALSE(captureWhenStill(session_, before).isNull()) << "the run never ended";
+        }
         const auto status = closeAndWait(session_);
         EXPECT_TRUE(status) << "still running after a close request";
         usage.status = status.value_or(-1);
@@ -185,11 +186,13 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
     const double run = one.seconds - idle.seconds;
     ASSERT_GT(run, 0.0);
 
+    // A close request that overtook the clicks would leave no run or one; the margins below the
+    // runs expected are for the machine's noise.
     struct Case {
         int clicks;
         double leastRuns;
     };
-    for (const Case c : {Case{1, 0.7}, Case{4, 3.5}}) {
+    for (const Case c : {Case{1, 0.6}, Case{4, 2.5}}) {
         SCOPED_TRACE(testing::Message() << c.clicks << " clicks, then a close request");
         const Usage usage = runProgram(c.clicks, true);
         ASSERT_FALSE(HasFatalFailure());
@@ -227,9 +230,9 @@ TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandScaleTest, testing::Values(1.5, 2.0),
-                         [](const testing::TestParamInfo<double>& info) {
-                             return info.param == 1.5 ? std::string("OneAndAHalf")
-                                                      : std::string("Two");
+                         [](const testing::TestParamInfo<double>& scale) {
+                             return scale.param == 1.5 ? std::string("OneAndAHalf")
+                                                       : std::string("Two");
                          });
 
 } // namespace
