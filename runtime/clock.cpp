@@ -41,7 +41,7 @@ DateParts partsOf(DynamicNumber date) {
     long long seconds = std::llround(std::fabs(value - wholeDays) * kSecondsPerDay);
     if (seconds == kSecondsPerDay) {
         seconds = 0;
-        dayNumber += value < 0 ? -1 : 1;
+        ++dayNumber; // the next day in the calendar, since the fraction counts forward
     }
     const year_month_day ymd{kDayZero + days{dayNumber}};
     return {static_cast<int>(ymd.year()),

@@ -37,6 +37,27 @@ TEST(Clock, TimeSerialIsTheFractionOfADay) {
     EXPECT_EQ(parts.second, 31U);
 }
 
+// The fraction of a day counts forward from its whole day, before day 0 too: a time that rounds
+// up to midnight moves to the next day, later in the calendar whatever the sign.
+TEST(Clock, ATimeRoundingUpToMidnightMovesToTheNextDay) {
+    struct Case {
+        double serial;
+        int year;
+        unsigned month;
+        unsigned day;
+    };
+    for (const Case c :
+         {Case{1.9999999, 1900, 1, 1}, Case{-1.9999999, 1899, 12, 30}, Case{-2.25, 1899, 12, 28}}) {
+        SCOPED_TRACE(c.serial);
+        const DateParts parts = partsOf(DynamicNumber::fromDate(c.serial));
+        EXPECT_EQ(parts.year, c.year);
+        EXPECT_EQ(parts.month, c.month);
+        EXPECT_EQ(parts.day, c.day);
+    }
+    const DateParts midnight = partsOf(DynamicNumber::fromDate(-1.9999999));
+    EXPECT_EQ(midnight.hour + midnight.minute + midnight.second, 0U);
+}
+
 std::tm localTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
