@@ -21,17 +21,20 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString
         startUpMessages.append(message);
         return;
     }
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty() && waylandDisplay.isEmpty())
-        std::fputs("dorvanel: no display to show the window on (neither WAYLAND_DISPLAY nor "
-                   "DISPLAY is set)\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: no display to show the window on (neither WAYLAND_DISPLAY nor "
+                     "DISPLAY is set)\n",
+                     name.constData());
     else if (display.isEmpty())
-        std::fprintf(stderr, "dorvanel: cannot open the Wayland display %s\n",
+        std::fprintf(stderr, "%s: cannot open the Wayland display %s\n", name.constData(),
                      waylandDisplay.constData());
     else
-        std::fprintf(stderr, "dorvanel: cannot open the display %s\n", display.constData());
+        std::fprintf(stderr, "%s: cannot open the display %s\n", name.constData(),
+                     display.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
