@@ -10,11 +10,13 @@
 #include <QRect>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,6 +26,16 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The screen in a private file of its own, for a look at what failed.
+std::string keptForInspection(const QImage& screen) {
+    char path[] = "/tmp/dorvanel-restored-XXXXXX.png";
+    const int fd = mkstemps(path, 4);
+    if (fd < 0)
+        return "no file";
+    close(fd);
+    return screen.save(path, "PNG") ? path : "no file";
 }
 
 void serveClipboard() {
@@ -185,9 +197,8 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
         for (int x = 0; x < 1016; x += 4)
             if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
                 drawn += shown.pixel(x, y) != picture.pixel(x, y);
-    if (drawn != 0)
-        shown.save("/tmp/dorvanel-restored.png");
-    EXPECT_EQ(drawn, 0) << "drawings are still on the screen after the repaint";
+    EXPECT_EQ(drawn, 0) << "drawings are still on the screen after the repaint; it is kept in "
+                        << (drawn != 0 ? keptForInspection(shown) : std::string());
     EXPECT_EQ(fieldText(90, 48), "dorvanel");
     EXPECT_EQ(fieldText(900, 690), " ");
     expectClosesCleanly();
