@@ -6,11 +6,11 @@
 // after the click, since the run's busy-waits keep it on the processor and an idle window hardly
 // uses it. The click's way to the program is left out, alike on both.
 #include "child_process.h"
+#include "median.h"
 #include "wayland_session.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -27,11 +27,6 @@ using namespace std::chrono_literals;
 
 constexpr int kRounds = 15;
 constexpr double kWaylandTarget = 1.15;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Nanoseconds the thread has spent on a processor.
 std::optional<long long> onProcessor(pid_t pid) {

@@ -5,13 +5,13 @@
 #include "click.h"
 #include "form_window.h"
 #include "forwarding_form.h"
+#include "median.h"
 #include "pacing.h"
 #include "window_settings.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <numeric>
@@ -110,12 +110,6 @@ std::vector<double> minimalRepaints(const std::vector<QRect>& rects) {
 
 double sum(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0);
-}
-
-// The typical step, untouched by the machine's occasional stalls.
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 // the clock tower; peak memory is the largest resident size the kernel saw, read when the program
 // has closed.
 #include "child_process.h"
+#include "median.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +47,6 @@ bool runOnce(XClient& x, const std::string& executable, QRgb towerPixel, Sample&
         return false;
     sample.residentMiB = program.peakResidentKiB() / 1024.0;
     return true;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

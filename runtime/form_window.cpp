@@ -143,9 +143,9 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!watchingExposes_ && windowHandle()) {
+    if (!watchingWindow_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
-        watchingExposes_ = true;
+        watchingWindow_ = true;
     }
 }
 

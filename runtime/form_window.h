@@ -39,7 +39,7 @@ public:
     [[nodiscard]] float CurrentX() const noexcept { return currentX_; }
     [[nodiscard]] float CurrentY() const noexcept { return currentY_; }
 
-    // What the next present() will put on the screen.
+    // What is drawn and not yet on the screen.
     [[nodiscard]] QRect pendingRect() const noexcept { return surface_.dirtyRect(); }
 
     // The drawing area as the program sees it, drawings included.
@@ -69,7 +69,7 @@ private:
     float currentX_ = 0;
     float currentY_ = 0;
     bool pressed_ = false;
-    bool watchingExposes_ = false;
+    bool watchingWindow_ = false;
     bool ended_ = false;
     bool running_ = false;
     int clicksDuringRun_ = 0;

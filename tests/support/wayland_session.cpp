@@ -340,11 +340,14 @@ bool WaylandSession::windowGone(const std::string& appId) {
 bool WaylandSession::click(QPoint at) {
     // wayvnc's framebuffer is the output in pixels; the compositor maps it onto the output's
     // logical extent.
-    const QPoint pixel(static_cast<int>(std::lround(at.x() * outputPixels_.width() /
-                                                    double(outputLogical_.width()))),
-                       static_cast<int>(std::lround(at.y() * outputPixels_.height() /
-                                                    double(outputLogical_.height()))));
-    return pointer_ && pointer_->click(pixel);
+    if (!pointer_)
+        return false;
+    const QSize pixels = pointer_->framebuffer();
+    const auto toPixels = [](int logical, int pixelExtent, int logicalExtent) {
+        return static_cast<int>(std::lround(logical * double(pixelExtent) / logicalExtent));
+    };
+    return pointer_->click({toPixels(at.x(), pixels.width(), outputLogical_.width()),
+                            toPixels(at.y(), pixels.height(), outputLogical_.height())});
 }
 
 bool WaylandSession::askToClose(const std::string& appId) {
