@@ -16,7 +16,9 @@
 #include <QWindow>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace dorvanel {
 namespace {
@@ -35,13 +37,15 @@ protected:
         window_ = std::make_unique<FormWindow>(kDorvanelWindow, [this](Form&) { ++clicks_; });
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        // Found here, so that a missing field stops the test before its body uses it.
+        for (const TextFieldSettings& stored : kDorvanelWindow.fields) {
+            auto* edit = window_->findChild<QLineEdit*>(stored.name);
+            ASSERT_NE(edit, nullptr) << "no field " << stored.name;
+            fields_[stored.name] = edit;
+        }
     }
 
-    [[nodiscard]] QLineEdit& field(const char* name) const {
-        auto* found = window_->findChild<QLineEdit*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
+    [[nodiscard]] QLineEdit& field(const std::string& name) const { return *fields_.at(name); }
 
     [[nodiscard]] QRgb shown(int x, int y) { return window_->surfaceImage().pixel(x, y); }
 
@@ -52,6 +56,7 @@ protected:
     }
 
     std::unique_ptr<FormWindow> window_;
+    std::map<std::string, QLineEdit*> fields_;
     int clicks_ = 0;
 };
 
