@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -96,8 +97,10 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     QCoreApplication application(argc, argv);
     if (argc != 2) {
         std::fputs("usage: desktop_run_bench DORVANEL (under an X server)\n", stderr);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
 using dorvanel::DynamicNumber;
@@ -62,8 +63,10 @@ private:
 };
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

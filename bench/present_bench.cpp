@@ -17,9 +17,9 @@
 #include <numeric>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
-using namespace dorvanel;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kPresentTarget = 1.0;
@@ -113,8 +113,10 @@ double sum(const std::vector<double>& values) {
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     QApplication application(argc, argv);
     std::unique_ptr<TimedForm> timed;
     double wall = 0;

@@ -10,9 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+namespace dorvanel {
 namespace {
-
-using namespace dorvanel;
 
 void noWait(DynamicNumber&) {}
 
@@ -76,6 +75,7 @@ void BM_EllipsesOnly(benchmark::State& state) {
 BENCHMARK(BM_EllipsesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

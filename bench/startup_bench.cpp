@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -50,8 +51,10 @@ bool runOnce(XClient& x, const std::string& executable, QRgb towerPixel, Sample&
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     QCoreApplication application(argc, argv); // for the picture's image plugin
     if (argc != 3) {
         std::fputs("usage: startup_bench DORVANEL MINIMAL_WINDOW (under an X server)\n", stderr);

@@ -98,7 +98,7 @@ TEST(Click, AllTenTraceLinesFireInEachOfTheFirstTenSteps) {
     EXPECT_TRUE(form.callsOf(Call::Print, 11).empty());
 }
 
-// The walker's path at 1016 x 741, worked out apart from this code by tools/reference_path.py.
+// The walker's path at 1016 x 741, worked out apart from this code by tests/reference_path.py.
 struct PathStep {
     int step;
     double x;

@@ -5,7 +5,7 @@ Written apart from the C++ handler, from the rules it follows: Python's floats a
 singles are rounded with struct, exact values are Fractions. math.tan, cos and sin call the same
 C library as the program does.
 
-    python3 tools/reference_path.py [WIDTH HEIGHT STEPS]
+    python3 tests/reference_path.py [WIDTH HEIGHT STEPS]
 """
 import math
 import struct

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+namespace dorvanel {
 namespace {
 
 struct Options {
@@ -54,8 +55,10 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     const auto options = parse(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);

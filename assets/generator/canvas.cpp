@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace assets {
+namespace dorvanel::assets {
 
 namespace {
 
@@ -107,4 +107,4 @@ float fractalNoise(float x, float y, float scale, std::uint32_t seed, int octave
     return sum / total;
 }
 
-} // namespace assets
+} // namespace dorvanel::assets

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-namespace assets {
+namespace dorvanel::assets {
 
 // Linear light, 1.0 being a white that just does not clip.
 struct Light {
@@ -66,4 +66,4 @@ private:
 // Several octaves of it, finer ones weaker.
 [[nodiscard]] float fractalNoise(float x, float y, float scale, std::uint32_t seed, int octaves);
 
-} // namespace assets
+} // namespace dorvanel::assets

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace assets {
+namespace dorvanel::assets {
 
 namespace {
 
@@ -184,4 +184,4 @@ bool writeIcon(const std::string& path, const std::vector<IconImage>& images) {
     return written;
 }
 
-} // namespace assets
+} // namespace dorvanel::assets

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace assets {
+namespace dorvanel::assets {
 
 // A square image in the sixteen colours of the classic palette, with its transparency mask.
 struct IconImage {
@@ -22,4 +22,4 @@ struct IconImage {
 
 [[nodiscard]] bool writeIcon(const std::string& path, const std::vector<IconImage>& images);
 
-} // namespace assets
+} // namespace dorvanel::assets

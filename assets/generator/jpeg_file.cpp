@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace assets {
+namespace dorvanel::assets {
 
 namespace {
 
@@ -153,4 +153,4 @@ bool writeJpeg(const std::string& path, const RgbImage& image, int quality) {
     return true;
 }
 
-} // namespace assets
+} // namespace dorvanel::assets

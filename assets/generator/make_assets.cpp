@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
+namespace dorvanel {
 namespace {
 
 constexpr int kJpegQuality = 98;
 
 // Share of pixels whose every channel is below 40: the picture is meant to be mostly night.
-double darkShare(const assets::RgbImage& image) {
+double darkShare(const dorvanel::assets::RgbImage& image) {
     long dark = 0;
     for (std::size_t i = 0; i < image.bytes.size(); i += 3) {
         if (image.bytes[i] < 40 && image.bytes[i + 1] < 40 && image.bytes[i + 2] < 40)
@@ -22,21 +23,23 @@ double darkShare(const assets::RgbImage& image) {
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_assets OUTPUT_FOLDER\n");
         return 2;
     }
     const std::string folder = argv[1];
-    const assets::RgbImage photograph = assets::renderNightPhotograph();
+    const dorvanel::assets::RgbImage photograph = dorvanel::assets::renderNightPhotograph();
     std::printf("night.jpg: %dx%d, %.1f %% dark\n", photograph.width, photograph.height,
                 100 * darkShare(photograph));
-    if (!assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
+    if (!dorvanel::assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
         return 1;
-    const std::vector<assets::IconImage> icons = {assets::renderPyramid(32),
-                                                  assets::renderPyramid(16)};
-    if (!assets::writeIcon(folder + "/dorvanel.ico", icons))
+    const std::vector<dorvanel::assets::IconImage> icons = {dorvanel::assets::renderPyramid(32),
+                                                  dorvanel::assets::renderPyramid(16)};
+    if (!dorvanel::assets::writeIcon(folder + "/dorvanel.ico", icons))
         return 1;
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace assets {
+namespace dorvanel::assets {
 
 namespace {
 
@@ -543,4 +543,4 @@ RgbImage renderNightPhotograph() {
     return develop(canvas);
 }
 
-} // namespace assets
+} // namespace dorvanel::assets

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace assets {
+namespace dorvanel::assets {
 
 // Eight-bit sRGB pixels, three bytes each, row by row from the top.
 struct RgbImage {
@@ -16,4 +16,4 @@ struct RgbImage {
 // long exposure would show it. Deterministic: the same picture every time.
 [[nodiscard]] RgbImage renderNightPhotograph();
 
-} // namespace assets
+} // namespace dorvanel::assets

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
@@ -116,6 +117,7 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv); // for the picture's image plugin

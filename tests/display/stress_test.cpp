@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
@@ -205,6 +206,7 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
 }
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv); // its clipboard is how text goes in and out

@@ -18,6 +18,7 @@ inline void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << " x " << size.height();
 }
 
+namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
@@ -236,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, WaylandScaleTest, testing::Values(1.5, 2.0),
                          });
 
 } // namespace
+} // namespace dorvanel
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv); // for the picture's image plugin

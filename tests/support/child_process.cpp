@@ -10,7 +10,9 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
+extern char** environ; // the process's own, which unistd.h leaves undeclared
+
+namespace dorvanel {
 
 namespace {
 
@@ -96,3 +98,5 @@ std::string ChildProcess::errorOutput() const {
     }
     return text;
 }
+
+} // namespace dorvanel

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace dorvanel {
+
 class ChildProcess {
 public:
     // The NAME=value entries of `environment` replace the inherited ones of the same name; a bare
@@ -36,3 +38,5 @@ private:
     long peakResidentKiB_ = 0;
     double cpuSeconds_ = 0;
 };
+
+} // namespace dorvanel

@@ -19,6 +19,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace dorvanel {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -369,3 +371,5 @@ QImage WaylandSession::capture(QRect area) {
     std::remove(file.c_str());
     return image.convertToFormat(QImage::Format_RGB32);
 }
+
+} // namespace dorvanel

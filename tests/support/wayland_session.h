@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace dorvanel {
+
 class RfbPointer;
 
 class WaylandSession {
@@ -65,3 +67,5 @@ private:
     std::unique_ptr<ChildProcess> vncServer_;
     std::unique_ptr<RfbPointer> pointer_;
 };
+
+} // namespace dorvanel

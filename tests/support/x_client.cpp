@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <thread>
 
+namespace dorvanel {
+
 namespace {
 
 std::string windowName(Display* display, Window window) {
@@ -202,3 +204,5 @@ void XClient::sendMessage(WindowId about, WindowId to, const char* type,
     XSendEvent(display_, to, False, mask, &event);
     XFlush(display_);
 }
+
+} // namespace dorvanel

@@ -14,6 +14,10 @@
 #include <string>
 #include <utility>
 
+struct _XDisplay; // Xlib's Display
+
+namespace dorvanel {
+
 class XClient {
 public:
     using WindowId = unsigned long;
@@ -61,6 +65,8 @@ private:
     void sendMessage(WindowId about, WindowId to, const char* type,
                      std::initializer_list<long> data, long mask);
 
-    struct _XDisplay* display_;
+    ::_XDisplay* display_;
     long pings_ = 0;
 };
+
+} // namespace dorvanel
