@@ -28,7 +28,7 @@ sanitize-build: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bench/dorvanel_bench
+	$(BUILD_DIR)/bench/pacing_bench
 	$(BUILD_DIR)/bench/run_bench
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" $(BUILD_DIR)/bench/present_bench
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \

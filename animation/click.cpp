@@ -142,10 +142,10 @@ const std::array<Run::TraceLine, 10> Run::kTrace = {{
 } // namespace
 
 void Click(Form& form) {
-    runClick(form, pacingWait);
+    runAnimation(form, pacingWait);
 }
 
-void runClick(Form& form, PacingWait wait) {
+void runAnimation(Form& form, PacingWait wait) {
     Run run(form, wait);
     while (run.step()) {
     }

@@ -10,6 +10,6 @@ void Click(Form& form);
 // The same run with another pacing wait in place of the real one, for the benchmarks that time
 // everything else.
 using PacingWait = void (*)(DynamicNumber& pause);
-void runClick(Form& form, PacingWait wait);
+void runAnimation(Form& form, PacingWait wait);
 
 } // namespace dorvanel

@@ -7,10 +7,12 @@
 // uses it. The click's way to the program is left out, alike on both.
 #include "child_process.h"
 #include "median.h"
+#include "target_reporter.h"
 #include "wayland_session.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -96,50 +98,68 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
     return session.askToClose("dorvanel") && process.waitForExit(30s) ? seconds : std::nullopt;
 }
 
+// The rounds take turns, so that each round's two runs are moments apart and their ratio is free
+// of the machine's drift; the figure is the median of those ratios.
+void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& program) {
+    XClient x;
+    WaylandSession wayland;
+    if (!x.isOpen() || !wayland.failure().empty()) {
+        const std::string why = "needs an X server (run it under xvfb-run) and sway: " +
+                                wayland.failure();
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const Desktop desktops[] = {
+        {"X11 (Xvfb)", [&] { return onX11(x, program); }},
+        {"Wayland (sway)", [&] { return onWayland(wayland, program); }},
+    };
+    for (auto _ : state) {
+        std::vector<double> runs[2], ratios;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int which = 0; which < 2; ++which) {
+                const auto run = desktops[which].run();
+                if (!run) {
+                    const std::string why = std::string("no run on ") + desktops[which].name;
+                    state.SkipWithError(why.c_str());
+                    return;
+                }
+                runs[which].push_back(*run);
+            }
+            ratios.push_back(runs[1].back() / runs[0].back());
+        }
+        state.SetIterationTime(median(runs[1]));
+        state.counters["rounds"] = kRounds;
+        state.counters["x11_ms"] = 1e3 * median(runs[0]);
+        state.counters["wayland_ms"] = 1e3 * median(runs[1]);
+        state.counters["wayland_over_x11"] = median(ratios);
+    }
+}
+
 } // namespace
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
     if (argc != 2) {
-        std::fputs("usage: desktop_run_bench DORVANEL (under an X server)\n", stderr);
+        std::fputs("usage: desktop_run_bench [benchmark flags] DORVANEL (under an X server)\n",
+                   stderr);
         return 2;
     }
     const std::string program = argv[1];
-    XClient x;
-    WaylandSession wayland;
-    if (!x.isOpen() || !wayland.failure().empty()) {
-        std::fprintf(stderr,
-                     "desktop_run_bench: needs an X server (run it under xvfb-run) and "
-                     "sway: %s\n",
-                     wayland.failure().c_str());
-        return 2;
-    }
-    const Desktop desktops[] = {
-        {"X11 (Xvfb)", [&] { return onX11(x, program); }},
-        {"Wayland (sway)", [&] { return onWayland(wayland, program); }},
-    };
-
-    std::vector<double> runs[2];
-    for (int round = 0; round < kRounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
-            const auto run = desktops[which].run();
-            if (!run) {
-                std::fprintf(stderr, "desktop_run_bench: no run on %s\n", desktops[which].name);
-                return 1;
-            }
-            runs[which].push_back(*run);
-        }
-    }
-    // Each round's two runs are moments apart, so their ratio is free of the machine's drift.
-    std::vector<double> ratios;
-    for (std::size_t round = 0; round < runs[0].size(); ++round)
-        ratios.push_back(runs[1][round] / runs[0][round]);
-    std::printf("one clicked run, median of %d in turns:\n", kRounds);
-    for (int which = 0; which < 2; ++which)
-        std::printf("  %-16s %8.1f ms\n", desktops[which].name, 1e3 * median(runs[which]));
-    std::printf("  Wayland / X11    %8.3f     (median of the rounds' ratios; target %.2f)\n",
-                median(ratios), kWaylandTarget);
-    return 0;
+    benchmark::RegisterBenchmark("BM_ClickedRunWaylandAgainstX11",
+                                 [&](benchmark::State& state) {
+                                     BM_ClickedRunWaylandAgainstX11(state, program);
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reportTarget("a clicked run, Wayland / X11, median of the rounds' ratios",
+                 reporter.counter("BM_ClickedRunWaylandAgainstX11", "wayland_over_x11"),
+                 kWaylandTarget);
+    return reporter.failed() ? 1 : 0;
 }

@@ -2,23 +2,18 @@
 // comparisons of dynamic numbers. Its cost is compared here with the same count on a plain
 // integer, the floor no dynamic number can beat. Target: within 2.5 times the floor.
 #include "pacing.h"
+#include "target_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace dorvanel {
 namespace {
 
-using dorvanel::DynamicNumber;
-
 void BM_PacingWait(benchmark::State& state) {
     for (auto _ : state) {
         DynamicNumber pause = DynamicNumber::fromInt16(1);
-        dorvanel::pacingWait(pause);
+        pacingWait(pause);
         benchmark::DoNotOptimize(pause);
     }
     state.SetItemsProcessed(state.iterations() * 279999);
@@ -42,26 +37,6 @@ BENCHMARK(BM_PacingWaitPlainInt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 constexpr double kTargetRatio = 2.5;
 
-// Prints as usual and keeps each benchmark's median, for the ratio printed at the end.
-class MedianKeeper : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    [[nodiscard]] double median(const std::string& name) const {
-        const auto found = medians_.find(name);
-        return found == medians_.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
-
 } // namespace
 } // namespace dorvanel
 
@@ -70,15 +45,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    MedianKeeper reporter;
+    TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const double wait = reporter.median("BM_PacingWait");
-    const double floor = reporter.median("BM_PacingWaitPlainInt");
-    if (wait > 0 && floor > 0) {
-        std::printf("\nBM_PacingWait / BM_PacingWaitPlainInt = %.2f (target: at most %.1f) %s\n",
-                    wait / floor, kTargetRatio, wait / floor <= kTargetRatio ? "met" : "MISSED");
-    }
-    return 0;
+    reportTarget("BM_PacingWait / BM_PacingWaitPlainInt, medians",
+                 reporter.medianTime("BM_PacingWait") / reporter.medianTime("BM_PacingWaitPlainInt"),
+                 kTargetRatio);
+    return reporter.failed() ? 1 : 0;
 }

@@ -1,20 +1,23 @@
 // One whole run of the real window on a real X server (make bench runs this under xvfb-run),
 // started by a click, with the wall time split into the pacing waits, the drawing calls and the
-// presents. Presenting is set against its floor: a synchronous repaint of the same rectangles in
-// a minimal Qt widget that holds the same picture.
+// presents. A present repaints at most once per display refresh; the repaints it makes are set
+// against their floor: the same regions, at the same moments of the run, repainted by a minimal
+// Qt widget that holds the same picture.
 #include "click.h"
 #include "form_window.h"
 #include "forwarding_form.h"
 #include "median.h"
 #include "pacing.h"
+#include "target_reporter.h"
 #include "window_settings.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <numeric>
 #include <vector>
 
 namespace dorvanel {
@@ -22,7 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kPresentTarget = 1.0;
+constexpr double kRepaintTarget = 1.0;
 constexpr double kWallTarget = 1.2;
 
 double seconds(Clock::duration d) {
@@ -37,10 +40,28 @@ void timedWait(DynamicNumber& pause) {
     waitSeconds += seconds(Clock::now() - start);
 }
 
-// Passes every call on to the window, timing the drawing calls and the presents.
+// The regions the window repaints, and when.
+class RepaintWatcher final : public QObject {
+public:
+    struct Repaint {
+        QRegion region;
+        Clock::time_point at;
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            repaints.push_back({static_cast<QPaintEvent*>(event)->region(), Clock::now()});
+        return QObject::eventFilter(watched, event);
+    }
+
+    std::vector<Repaint> repaints;
+};
+
+// Passes every call on to the window's form, timing the drawing calls and the presents.
 class TimedForm final : public ForwardingForm {
 public:
-    explicit TimedForm(FormWindow& window) : ForwardingForm(window), window_(window) {}
+    TimedForm(Form& target, const RepaintWatcher& watcher)
+        : ForwardingForm(target), watcher_(watcher) {}
     ColourValue Point(float x, float y) override {
         const auto start = Clock::now();
         const ColourValue colour = ForwardingForm::Point(x, y);
@@ -58,59 +79,106 @@ public:
         drawing += seconds(Clock::now() - start);
     }
     void present() override {
-        rects.push_back(window_.pendingRect());
+        const std::size_t repaintsBefore = watcher_.repaints.size();
         const auto start = Clock::now();
         ForwardingForm::present();
-        presents.push_back(seconds(Clock::now() - start));
-        presenting += presents.back();
+        const double took = seconds(Clock::now() - start);
+        presenting += took;
+        ++presents;
+        if (watcher_.repaints.size() > repaintsBefore)
+            repaints.push_back(took);
     }
 
+    int presents = 0;
     double drawing = 0;
     double presenting = 0;
-    std::vector<double> presents;
-    std::vector<QRect> rects;
+    std::vector<double> repaints; // the presents that repainted, each
 
 private:
-    FormWindow& window_;
+    const RepaintWatcher& watcher_;
 };
 
 class PictureWidget final : public QWidget {
 public:
-    PictureWidget() : picture_(QStringLiteral(":/night.jpg")) {
+    PictureWidget() : picture_(QString::fromUtf8(kDorvanelWindow.picture)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.drawImage(event->rect(), picture_, event->rect());
+        for (const QRect& rect : event->region())
+            painter.drawImage(rect, picture_, rect);
     }
 
 private:
     QImage picture_;
 };
 
-// The same rectangles repainted at the same pace: each after a pacing wait, as in a run, so that
-// the X server and the caches are in the same state for both.
-std::vector<double> minimalRepaints(const std::vector<QRect>& rects) {
+// The same regions repainted at the same moments after the start, so that the X server and the
+// caches are in the same state for both.
+std::vector<double> minimalRepaints(const std::vector<RepaintWatcher::Repaint>& repaints,
+                                    Clock::time_point runStart) {
     PictureWidget widget;
-    widget.resize(1016, 741);
+    widget.resize(clientSize(kDorvanelWindow));
     widget.show();
     (void)QTest::qWaitForWindowExposed(&widget);
     std::vector<double> times;
-    for (const QRect& rect : rects) {
-        DynamicNumber pause = DynamicNumber::fromInt16(1);
-        pacingWait(pause);
-        const auto start = Clock::now();
-        widget.repaint(rect);
-        times.push_back(seconds(Clock::now() - start));
+    const auto start = Clock::now();
+    for (const auto& repaint : repaints) {
+        while (Clock::now() - start < repaint.at - runStart) {
+        }
+        const auto before = Clock::now();
+        widget.repaint(repaint.region);
+        times.push_back(seconds(Clock::now() - before));
     }
     return times;
 }
 
-double sum(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0);
+void BM_ClickedRun(benchmark::State& state) {
+    for (auto _ : state) {
+        waitSeconds = 0;
+        RepaintWatcher watcher;
+        Clock::time_point runStart;
+        double wall = 0;
+        std::unique_ptr<TimedForm> timed;
+        FormWindow window(kDorvanelWindow, [&](Form&) {
+            runStart = Clock::now();
+            watcher.repaints.clear();
+            runAnimation(*timed, timedWait);
+            wall = seconds(Clock::now() - runStart);
+        });
+        timed = std::make_unique<TimedForm>(window.form(), watcher);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            state.SkipWithError("the window never showed; run this under xvfb-run");
+            return;
+        }
+        window.installEventFilter(&watcher);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+        window.removeEventFilter(&watcher);
+        if (timed->presents == 0 || timed->repaints.empty()) {
+            state.SkipWithError("the click ran no step");
+            return;
+        }
+        state.SetIterationTime(wall);
+
+        // During the run only: the last repaint comes after it, from the window.
+        const std::vector<double> floor = minimalRepaints(watcher.repaints, runStart);
+        const double steps = timed->presents;
+        const double parts = waitSeconds + timed->drawing + timed->presenting;
+        state.counters["steps"] = steps;
+        state.counters["wait_us"] = 1e6 * waitSeconds / steps;
+        state.counters["drawing_us"] = 1e6 * timed->drawing / steps;
+        state.counters["present_us"] = 1e6 * timed->presenting / steps;
+        state.counters["repaints"] = static_cast<double>(timed->repaints.size());
+        state.counters["repaint_us"] = 1e6 * median(timed->repaints);
+        state.counters["minimal_repaint_us"] = 1e6 * median(floor);
+        state.counters["repaint_ratio"] = median(timed->repaints) / median(floor);
+        state.counters["wall_ratio"] = wall / parts;
+    }
 }
+BENCHMARK(BM_ClickedRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dorvanel
@@ -118,34 +186,15 @@ double sum(const std::vector<double>& values) {
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QApplication application(argc, argv);
-    std::unique_ptr<TimedForm> timed;
-    double wall = 0;
-    FormWindow window(kDorvanelWindow, [&](Form&) {
-        const auto start = Clock::now();
-        runClick(*timed, timedWait);
-        wall = seconds(Clock::now() - start);
-    });
-    timed = std::make_unique<TimedForm>(window);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fputs("present_bench: the window never showed; run it under xvfb-run\n", stderr);
-        return 2;
-    }
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
-
-    const auto steps = static_cast<double>(timed->rects.size());
-    const std::vector<double> floor = minimalRepaints(timed->rects);
-    const double parts = waitSeconds + timed->drawing + timed->presenting;
-    std::printf("one run under Xvfb, %.0f steps, per step:\n", steps);
-    std::printf("  pacing wait          %8.1f us\n", 1e6 * waitSeconds / steps);
-    std::printf("  drawing calls        %8.1f us\n", 1e6 * timed->drawing / steps);
-    std::printf("  present              %8.1f us  (median %.1f us)\n",
-                1e6 * timed->presenting / steps, 1e6 * median(timed->presents));
-    std::printf("  minimal repaint      %8.1f us  (median %.1f us; same rectangles and pace)\n",
-                1e6 * sum(floor) / steps, 1e6 * median(floor));
-    std::printf("  present / minimal    %8.3f     (medians; target %.2f)\n",
-                median(timed->presents) / median(floor), kPresentTarget);
-    std::printf("run wall time %.3f s, sum of the parts %.3f s, ratio %.3f (target %.2f)\n", wall,
-                parts, wall / parts, kWallTarget);
-    return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reportTarget("a repaint / the minimal widget's, medians",
+                 reporter.counter("BM_ClickedRun", "repaint_ratio"), kRepaintTarget);
+    reportTarget("run wall time / the sum of its parts",
+                 reporter.counter("BM_ClickedRun", "wall_ratio"), kWallTarget);
+    return reporter.failed() ? 1 : 0;
 }

@@ -1,12 +1,13 @@
 // A whole run on the offscreen window with the pacing wait left out, against the floor: the same
-// ellipse outlines drawn with the same pen on the same image, and nothing else.
+// ellipse outlines drawn by the same drawing surface, and nothing else.
 #include "click.h"
+#include "drawing_surface.h"
 #include "form_window.h"
 #include "forwarding_form.h"
+#include "target_reporter.h"
 #include "window_settings.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Ellipse {
     QColor colour;
 };
 
-// Passes every call on to the window and keeps the ellipses the run draws.
+// Passes every call on to the window's form and keeps the ellipses the run draws.
 class EllipseRecorder final : public ForwardingForm {
 public:
     using ForwardingForm::ForwardingForm;
@@ -38,50 +39,52 @@ public:
 std::vector<Ellipse> runEllipses() {
     FormWindow window(kDorvanelWindow, nullptr);
     window.show();
-    EllipseRecorder recorder(window);
-    runClick(recorder, noWait);
+    EllipseRecorder recorder(window.form());
+    runAnimation(recorder, noWait);
     return recorder.ellipses;
 }
 
 void BM_RunWithoutWait(benchmark::State& state) {
     FormWindow window(kDorvanelWindow, nullptr);
     window.show();
+    const QSize size = clientSize(kDorvanelWindow);
     for (auto _ : state) {
-        window.resize(1016, 742); // a fresh picture for every run
-        window.resize(1016, 741);
-        runClick(window, noWait);
+        window.resize(size + QSize(0, 1)); // a fresh picture for every run
+        window.resize(size);
+        runAnimation(window.form(), noWait);
     }
 }
-BENCHMARK(BM_RunWithoutWait)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunWithoutWait)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_EllipsesOnly(benchmark::State& state) {
     static const std::vector<Ellipse> ellipses = runEllipses();
-    const QImage picture(QStringLiteral(":/night.jpg"));
+    DrawingSurface surface(QImage(QString::fromUtf8(kDorvanelWindow.picture)),
+                           drawingStyle(kDorvanelWindow));
+    const QSize size = clientSize(kDorvanelWindow);
     for (auto _ : state) {
-        QImage image = picture.copy(0, 0, 1016, 741);
-        QPainter painter(&image);
-        painter.setBrush(Qt::NoBrush);
-        for (const Ellipse& e : ellipses) {
-            painter.setPen(QPen(e.colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            if (e.vertical == 0)
-                painter.drawLine(e.centre - QPointF(e.horizontal, 0),
-                                 e.centre + QPointF(e.horizontal, 0));
-            else
-                painter.drawEllipse(e.centre, e.horizontal, e.vertical);
-        }
-        benchmark::DoNotOptimize(image.constBits());
+        surface.fit(QSize(), 1.0); // a fresh picture for every run
+        surface.fit(size, 1.0);
+        for (const Ellipse& e : ellipses)
+            surface.drawEllipse(e.centre, e.horizontal, e.vertical, e.colour);
+        benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
-BENCHMARK(BM_EllipsesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EllipsesOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
+    using namespace dorvanel;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    reportFigure("BM_RunWithoutWait / BM_EllipsesOnly, medians",
+                 reporter.medianTime("BM_RunWithoutWait") / reporter.medianTime("BM_EllipsesOnly"));
+    return reporter.failed() ? 1 : 0;
 }

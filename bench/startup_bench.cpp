@@ -6,10 +6,13 @@
 // has closed.
 #include "child_process.h"
 #include "median.h"
+#include "target_reporter.h"
+#include "window_settings.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,8 @@ using namespace std::chrono_literals;
 constexpr int kRounds = 21;
 constexpr double kStartUpTarget = 1.10;
 constexpr double kMemoryTarget = 1.15;
+// A pixel of the clock tower, in the picture and so in the window.
+constexpr QPoint kTowerPixel{670, 500};
 
 struct Sample {
     double milliseconds;
@@ -38,7 +43,7 @@ bool runOnce(XClient& x, const std::string& executable, QRgb towerPixel, Sample&
     const auto window = x.nextMappedWindow(10s);
     if (!window)
         return false;
-    while (x.pixel(*window, {670, 500}) != towerPixel) {
+    while (x.pixel(*window, kTowerPixel) != towerPixel) {
         if (Clock::now() - start > 10s)
             return false;
     }
@@ -50,41 +55,70 @@ bool runOnce(XClient& x, const std::string& executable, QRgb towerPixel, Sample&
     return true;
 }
 
+void BM_StartUpAgainstMinimalWindow(benchmark::State& state, const std::string& dorvanel,
+                                    const std::string& minimalWindow) {
+    XClient x;
+    if (!x.isOpen()) {
+        state.SkipWithError("no X server; run it under xvfb-run");
+        return;
+    }
+    const QRgb towerPixel = QImage(QString::fromUtf8(kDorvanelWindow.picture)).pixel(kTowerPixel);
+    const std::string programs[] = {dorvanel, minimalWindow};
+    for (auto _ : state) {
+        std::vector<double> times[2], memory[2];
+        for (int round = 0; round < kRounds; ++round) {
+            for (int which = 0; which < 2; ++which) {
+                Sample sample{};
+                if (!runOnce(x, programs[which], towerPixel, sample)) {
+                    const std::string why = programs[which] + " did not start";
+                    state.SkipWithError(why.c_str());
+                    return;
+                }
+                times[which].push_back(sample.milliseconds);
+                memory[which].push_back(sample.residentMiB);
+            }
+        }
+        state.SetIterationTime(median(times[0]) / 1e3);
+        state.counters["rounds"] = kRounds;
+        state.counters["dorvanel_ms"] = median(times[0]);
+        state.counters["minimal_ms"] = median(times[1]);
+        state.counters["time_ratio"] = median(times[0]) / median(times[1]);
+        state.counters["dorvanel_MiB"] = median(memory[0]);
+        state.counters["minimal_MiB"] = median(memory[1]);
+        state.counters["memory_ratio"] = median(memory[0]) / median(memory[1]);
+    }
+}
+
 } // namespace
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv); // for the picture's image plugin
+    benchmark::Initialize(&argc, argv);
     if (argc != 3) {
-        std::fputs("usage: startup_bench DORVANEL MINIMAL_WINDOW (under an X server)\n", stderr);
+        std::fputs("usage: startup_bench [benchmark flags] DORVANEL MINIMAL_WINDOW "
+                   "(under an X server)\n",
+                   stderr);
         return 2;
     }
-    XClient x;
-    if (!x.isOpen()) {
-        std::fputs("startup_bench: no X server; run it under xvfb-run\n", stderr);
-        return 2;
-    }
-    const QRgb towerPixel = QImage(QStringLiteral(":/night.jpg")).pixel(670, 500);
-    const std::string programs[] = {argv[1], argv[2]};
-    std::vector<double> times[2], memory[2];
-    for (int round = 0; round < kRounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
-            Sample sample{};
-            if (!runOnce(x, programs[which], towerPixel, sample)) {
-                std::fprintf(stderr, "startup_bench: %s did not start\n", programs[which].c_str());
-                return 1;
-            }
-            times[which].push_back(sample.milliseconds);
-            memory[which].push_back(sample.residentMiB);
-        }
-    }
-    const double time[2] = {median(times[0]), median(times[1])};
-    const double peak[2] = {median(memory[0]), median(memory[1])};
-    std::printf("start-up, median of %d runs each, alternating:\n", kRounds);
-    std::printf("  %-16s %8.1f ms  %7.1f MiB peak resident\n", "dorvanel", time[0], peak[0]);
-    std::printf("  %-16s %8.1f ms  %7.1f MiB peak resident\n", "minimal window", time[1], peak[1]);
-    std::printf("  ratio            %8.3f (target %.2f)  %6.3f (target %.2f)\n", time[0] / time[1],
-                kStartUpTarget, peak[0] / peak[1], kMemoryTarget);
-    return 0;
+    const std::string dorvanel = argv[1], minimalWindow = argv[2];
+    benchmark::RegisterBenchmark("BM_StartUpAgainstMinimalWindow",
+                                 [&](benchmark::State& state) {
+                                     BM_StartUpAgainstMinimalWindow(state, dorvanel,
+                                                                    minimalWindow);
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reportTarget("start-up time, dorvanel / minimal window, medians",
+                 reporter.counter("BM_StartUpAgainstMinimalWindow", "time_ratio"),
+                 kStartUpTarget);
+    reportTarget("peak memory, dorvanel / minimal window, medians",
+                 reporter.counter("BM_StartUpAgainstMinimalWindow", "memory_ratio"),
+                 kMemoryTarget);
+    return reporter.failed() ? 1 : 0;
 }

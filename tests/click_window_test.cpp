@@ -28,14 +28,14 @@ TEST(ClickOnTheWindow, DrawsOverThePictureAndRewritesTheFields) {
     // The first step's flat ellipse sits on the walker at (849.02, 527.67); further ellipses
     // and the trace cover much of the area.
     const QImage picture(":/night.jpg");
-    const QImage& shown = window.surfaceImage();
+    const QImage& shown = window.form().image();
     bool firstDrawn = false;
     for (int x = 847; x <= 851; ++x)
         firstDrawn = firstDrawn || shown.pixel(x, 528) != picture.pixel(x, 528);
     EXPECT_TRUE(firstDrawn);
     int changed = 0;
-    for (int y = 0; y < 741; y += 4)
-        for (int x = 0; x < 1016; x += 4)
+    for (int y = 0; y < clientSize(kDorvanelWindow).height(); y += 4)
+        for (int x = 0; x < clientSize(kDorvanelWindow).width(); x += 4)
             changed += shown.pixel(x, y) != picture.pixel(x, y);
     EXPECT_GT(changed, 2000);
     EXPECT_EQ(window.grab().toImage().pixel(849, 528), shown.pixel(849, 528));

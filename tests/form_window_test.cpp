@@ -47,7 +47,7 @@ protected:
 
     [[nodiscard]] QLineEdit& field(const std::string& name) const { return *fields_.at(name); }
 
-    [[nodiscard]] QRgb shown(int x, int y) { return window_->surfaceImage().pixel(x, y); }
+    [[nodiscard]] QRgb shown(int x, int y) { return window_->form().image().pixel(x, y); }
 
     // What the window's backing store holds: what was last put on the screen.
     [[nodiscard]] QRgb onScreen(int x, int y) const {
@@ -62,9 +62,10 @@ protected:
 
 TEST_F(FormWindowTest, IsMadeFromItsStoredSettings) {
     EXPECT_EQ(window_->windowTitle(), "dorvanel");
-    EXPECT_EQ(window_->size(), QSize(1016, 741));
-    EXPECT_EQ(window_->ScaleWidth(), 1016.0f);
-    EXPECT_EQ(window_->ScaleHeight(), 741.0f);
+    const QSize stored = clientSize(kDorvanelWindow);
+    EXPECT_EQ(window_->size(), stored);
+    EXPECT_EQ(window_->form().ScaleWidth(), static_cast<float>(stored.width()));
+    EXPECT_EQ(window_->form().ScaleHeight(), static_cast<float>(stored.height()));
     EXPECT_EQ(window_->font().pointSizeF(), 9.75);
     EXPECT_EQ(window_->font().weight(), QFont::Normal);
     const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
@@ -136,7 +137,7 @@ TEST_F(FormWindowTest, PointGivesTheColourOfTheNearestPixelOrMinusOne) {
         {3.0e38f, 100.0f, kOutside},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(window_->Point(c.x, c.y), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(window_->form().Point(c.x, c.y), c.expected) << c.x << "," << c.y;
     EXPECT_EQ(valueAt(670, 500) & ~0xFFFFFF, 0); // 0x00BBGGRR
 }
 
@@ -164,22 +165,23 @@ TEST_F(FormWindowTest, CircleTakesTheLongerRadiusAndTheAspect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window_->resize(1016, 741 + 1); // a resize drops the previous case's drawings
-        window_->resize(1016, 741);
-        window_->Circle(300.0f, 300.0f, 50.0f, kGreenValue, c.aspect);
-        const QImage& image = window_->surfaceImage();
+        // A resize drops the previous case's drawings.
+        window_->resize(clientSize(kDorvanelWindow) + QSize(0, 1));
+        window_->resize(clientSize(kDorvanelWindow));
+        window_->form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, c.aspect);
+        const QImage& image = window_->form().image();
         for (const QPoint at : c.on)
             EXPECT_TRUE(drawnNear(image, at.x(), at.y(), kGreen)) << at.x() << "," << at.y();
         for (const QPoint at : c.off)
             EXPECT_FALSE(drawnNear(image, at.x(), at.y(), kGreen)) << at.x() << "," << at.y();
-        EXPECT_EQ(window_->CurrentX(), 300.0f);
-        EXPECT_EQ(window_->CurrentY(), 300.0f);
+        EXPECT_EQ(window_->form().currentX(), 300.0f);
+        EXPECT_EQ(window_->form().currentY(), 300.0f);
     }
 }
 
 TEST_F(FormWindowTest, CircleOutlinesAreNotAntialiased) {
-    window_->Circle(300.0f, 300.0f, 40.3f, kGreenValue, 0.7f);
-    const QImage& image = window_->surfaceImage();
+    window_->form().Circle(300.0f, 300.0f, 40.3f, kGreenValue, 0.7f);
+    const QImage& image = window_->form().image();
     int outline = 0;
     for (int y = 250; y <= 350; ++y) {
         for (int x = 250; x <= 350; ++x) {
@@ -194,13 +196,13 @@ TEST_F(FormWindowTest, CircleOutlinesAreNotAntialiased) {
 }
 
 TEST_F(FormWindowTest, MinusOneDrawsWhite) {
-    window_->Circle(300.0f, 300.0f, 50.0f, kOutside, 1.0f);
-    EXPECT_TRUE(drawnNear(window_->surfaceImage(), 350, 300, 0xFFFFFFFF));
+    window_->form().Circle(300.0f, 300.0f, 50.0f, kOutside, 1.0f);
+    EXPECT_TRUE(drawnNear(window_->form().image(), 350, 300, 0xFFFFFFFF));
 }
 
 TEST_F(FormWindowTest, TheFirstStepsTinyFlatEllipseIsStillADot) {
-    window_->Circle(300.0f, 300.0f, 1.0f / 12, kGreenValue, 0.0f);
-    EXPECT_TRUE(drawnNear(window_->surfaceImage(), 300, 300, kGreen));
+    window_->form().Circle(300.0f, 300.0f, 1.0f / 12, kGreenValue, 0.0f);
+    EXPECT_TRUE(drawnNear(window_->form().image(), 300, 300, kGreen));
 }
 
 bool isRed(QRgb pixel) {
@@ -218,14 +220,14 @@ QRect redBounds(const QImage& image, const QRect& within) {
 
 TEST_F(FormWindowTest, PrintWritesAtTheCurrentPositionThenBreaksTheLine) {
     const int lineHeight = QFontMetrics(window_->font()).height();
-    window_->Circle(200.0f, 150.0f, 0.0f, 0x000000, 1.0f); // moves the current position only
-    window_->Print(DynamicNumber::fromInt32(888888));
-    EXPECT_EQ(window_->CurrentX(), 0.0f);
-    EXPECT_EQ(window_->CurrentY(), 150.0f + lineHeight);
-    window_->Print(DynamicNumber::fromInt32(888888));
-    EXPECT_EQ(window_->CurrentY(), 150.0f + 2 * lineHeight);
+    window_->form().Circle(200.0f, 150.0f, 0.0f, 0x000000, 1.0f); // moves the current position only
+    window_->form().Print(DynamicNumber::fromInt32(888888));
+    EXPECT_EQ(window_->form().currentX(), 0.0f);
+    EXPECT_EQ(window_->form().currentY(), 150.0f + lineHeight);
+    window_->form().Print(DynamicNumber::fromInt32(888888));
+    EXPECT_EQ(window_->form().currentY(), 150.0f + 2 * lineHeight);
 
-    const QImage& image = window_->surfaceImage();
+    const QImage& image = window_->form().image();
     const QRect first = redBounds(image, QRect(150, 120, 200, 3 * lineHeight));
     EXPECT_GE(first.left(), 200);
     EXPECT_LE(first.left(), 203);
@@ -243,16 +245,16 @@ TEST_F(FormWindowTest, DrawingsReachTheScreenWhenPresentedAndNotBefore) {
             found = found || onScreen(x + dx, y) == kGreen;
         return found;
     };
-    window_->Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+    window_->form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
     EXPECT_FALSE(presentedNear(350, 300));
-    window_->present(); // no event is processed between the drawing and the check
+    window_->form().present(); // no event is processed between the drawing and the check
     EXPECT_TRUE(presentedNear(350, 300));
 }
 
 TEST_F(FormWindowTest, ARepaintRequestBringsThePictureBackOnlyWhereItAsks) {
-    window_->Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
-    window_->Circle(700.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
-    window_->present();
+    window_->form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+    window_->form().Circle(700.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+    window_->form().present();
 
     QExposeEvent expose(QRegion(200, 200, 200, 200));
     QCoreApplication::sendEvent(window_->windowHandle(), &expose);
@@ -265,13 +267,13 @@ TEST_F(FormWindowTest, ARepaintRequestBringsThePictureBackOnlyWhereItAsks) {
 }
 
 TEST_F(FormWindowTest, AResizeChangesTheScaleAndDropsTheDrawings) {
-    window_->Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+    window_->form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
     window_->resize(500, 300);
-    EXPECT_EQ(window_->ScaleWidth(), 500.0f);
-    EXPECT_EQ(window_->ScaleHeight(), 300.0f);
-    EXPECT_FALSE(drawnNear(window_->surfaceImage(), 350, 250, kGreen));
+    EXPECT_EQ(window_->form().ScaleWidth(), 500.0f);
+    EXPECT_EQ(window_->form().ScaleHeight(), 300.0f);
+    EXPECT_FALSE(drawnNear(window_->form().image(), 350, 250, kGreen));
     window_->resize(1100, 800);
-    EXPECT_EQ(window_->Point(1050.0f, 790.0f), 0); // the background beyond the picture
+    EXPECT_EQ(window_->form().Point(1050.0f, 790.0f), 0); // the background beyond the picture
 }
 
 TEST_F(FormWindowTest, AClickOnTheDrawingAreaRunsTheHandler) {
@@ -375,7 +377,7 @@ TEST(FormWindowRun, WhatReachesTheWindowDuringARunWaitsForIt) {
         EXPECT_FALSE(self->windowHandle()->close());
         EXPECT_TRUE(self->isVisible());
         EXPECT_EQ(runs, 1) << "a run inside a run";
-        EXPECT_TRUE(drawnNear(self->surfaceImage(), 350, 300, kGreen)) << "erased during the run";
+        EXPECT_TRUE(drawnNear(self->form().image(), 350, 300, kGreen)) << "erased during the run";
     });
     self = &window;
     window.show();
@@ -383,7 +385,7 @@ TEST(FormWindowRun, WhatReachesTheWindowDuringARunWaitsForIt) {
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
     EXPECT_EQ(runs, 3);
-    EXPECT_FALSE(drawnNear(window.surfaceImage(), 350, 300, kGreen)) << "the repaint was lost";
+    EXPECT_FALSE(drawnNear(window.form().image(), 350, 300, kGreen)) << "the repaint was lost";
     EXPECT_TRUE(window.isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible()) << "the close request was lost";

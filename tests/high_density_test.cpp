@@ -25,9 +25,10 @@ protected:
 };
 
 TEST_F(HighDensityTest, TheAreaKeepsItsSizeAndThePictureFillsIt) {
-    EXPECT_EQ(window_.ScaleWidth(), 1016.0f);
-    EXPECT_EQ(window_.ScaleHeight(), 741.0f);
-    const QImage& shown = window_.surfaceImage();
+    EXPECT_EQ(window_.form().ScaleWidth(), static_cast<float>(clientSize(kDorvanelWindow).width()));
+    EXPECT_EQ(window_.form().ScaleHeight(),
+              static_cast<float>(clientSize(kDorvanelWindow).height()));
+    const QImage& shown = window_.form().image();
     EXPECT_EQ(shown.size(), QSize(2032, 1482));
     const QImage picture(":/night.jpg");
     for (const QPoint at : {QPoint(670, 500), QPoint(1015, 740), QPoint(0, 0)}) {
@@ -39,9 +40,9 @@ TEST_F(HighDensityTest, TheAreaKeepsItsSizeAndThePictureFillsIt) {
 // Blown up from the area's own resolution, a drawing would come in 2 x 2 blocks of device
 // pixels, and no edge would fall inside a block; drawn at the screen's resolution, many do.
 TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
-    window_.Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
-    window_.Print(DynamicNumber::fromDouble(1234.5678));
-    const QImage& shown = window_.surfaceImage();
+    window_.form().Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
+    window_.form().Print(DynamicNumber::fromDouble(1234.5678));
+    const QImage& shown = window_.form().image();
     int edgesInsideBlocks = 0;
     for (int y = 400; y < 800; ++y)
         for (int x = 0; x + 1 < 800; x += 2)
@@ -50,17 +51,17 @@ TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
 }
 
 TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {
-    window_.Circle(300.0f, 300.0f, 50.0f, 0x00FF00, 1.0f);
-    const QImage& shown = window_.surfaceImage();
+    window_.form().Circle(300.0f, 300.0f, 50.0f, 0x00FF00, 1.0f);
+    const QImage& shown = window_.form().image();
     for (const QPointF at : {QPointF(350.0, 300.0), QPointF(349.75, 300.25), QPointF(351.5, 300),
                              QPointF(670.3, 500.8)}) {
         const QRgb device = shown.pixel(qRound(2 * at.x()), qRound(2 * at.y()));
-        EXPECT_EQ(window_.Point(static_cast<float>(at.x()), static_cast<float>(at.y())),
+        EXPECT_EQ(window_.form().Point(static_cast<float>(at.x()), static_cast<float>(at.y())),
                   toColourValue(device))
             << at.x() << "," << at.y();
     }
-    EXPECT_EQ(window_.Point(1015.6f, 10.0f), toColourValue(shown.pixel(2031, 20)));
-    EXPECT_EQ(window_.Point(1015.8f, 10.0f), kOutside);
+    EXPECT_EQ(window_.form().Point(1015.6f, 10.0f), toColourValue(shown.pixel(2031, 20)));
+    EXPECT_EQ(window_.form().Point(1015.8f, 10.0f), kOutside);
 }
 
 } // namespace

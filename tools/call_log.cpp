@@ -76,12 +76,12 @@ std::string jsonString(std::string_view text) {
 }
 
 CallLog::CallLog(Form& target, std::FILE* out)
-    : ForwardingForm(target), out_(out), text1_(*this, target.Text1(), "Text1"),
+    : target_(target), out_(out), text1_(*this, target.Text1(), "Text1"),
       text2_(*this, target.Text2(), "Text2") {}
 
 ColourValue CallLog::Point(float x, float y) {
     ++step_;
-    const ColourValue colour = ForwardingForm::Point(x, y);
+    const ColourValue colour = target_.Point(x, y);
     writeLine(R"("call":"Point","x":)" + jsonNumber(x) + R"(,"y":)" + jsonNumber(y) +
               R"(,"colour":)" + std::to_string(colour));
     return colour;
@@ -91,13 +91,13 @@ void CallLog::Circle(float x, float y, float radius, ColourValue colour, float a
     writeLine(R"("call":"Circle","x":)" + jsonNumber(x) + R"(,"y":)" + jsonNumber(y) +
               R"(,"radius":)" + jsonNumber(radius) + R"(,"colour":)" + std::to_string(colour) +
               R"(,"aspect":)" + jsonNumber(aspect));
-    ForwardingForm::Circle(x, y, radius, colour, aspect);
+    target_.Circle(x, y, radius, colour, aspect);
 }
 
 void CallLog::Print(DynamicNumber value) {
     writeLine(R"("call":"Print","kind":")" + std::string(kindName(value.kind())) + R"(","value":)" +
               valueText(value) + R"(,"text":)" + jsonString(displayText(value)));
-    ForwardingForm::Print(value);
+    target_.Print(value);
 }
 
 void CallLog::LoggedField::setText(std::string_view text) {

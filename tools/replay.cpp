@@ -18,8 +18,8 @@ namespace dorvanel {
 namespace {
 
 struct Options {
-    int width = 1016;
-    int height = 741;
+    int width = clientSize(kDorvanelWindow).width();
+    int height = clientSize(kDorvanelWindow).height();
     std::string png;
 };
 
@@ -68,21 +68,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName("dorvanel");
-    dorvanel::FormWindow window(dorvanel::kDorvanelWindow, nullptr);
+    FormWindow window(kDorvanelWindow, nullptr);
     window.setMinimumSize(0, 0);
     window.resize(options->width, options->height);
     window.show();
 
-    dorvanel::CallLog log(window, stdout);
+    CallLog log(window.form(), stdout);
     try {
-        dorvanel::Click(log);
+        Click(log);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dorvanel-replay: the run ended with a runtime error: %s\n",
                      error.what());
         return 1;
     }
     if (!options->png.empty() &&
-        !window.surfaceImage().save(QString::fromStdString(options->png))) {
+        !window.form().image().save(QString::fromStdString(options->png))) {
         std::fprintf(stderr, "dorvanel-replay: cannot write %s\n", options->png.c_str());
         return 1;
     }

@@ -23,7 +23,9 @@ DrawingSurface::DrawingSurface(QImage picture, Style style)
     : picture_(std::move(picture)), style_(std::move(style)), metrics_(style_.font),
       rawFont_(QRawFont::fromFont(style_.font)), lineHeight_(QFontMetrics(style_.font).height()) {}
 
-void DrawingSurface::resize(QSize size, qreal devicePixelRatio) {
+void DrawingSurface::fit(QSize size, qreal devicePixelRatio) {
+    if (size == size_ && devicePixelRatio == devicePixelRatio_)
+        return;
     painter_.reset();
     size_ = size;
     devicePixelRatio_ = devicePixelRatio;

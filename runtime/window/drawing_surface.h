@@ -32,10 +32,8 @@ public:
 
     DrawingSurface(QImage picture, Style style);
 
-    // A new size or device pixel ratio drops every drawing.
-    void resize(QSize size, qreal devicePixelRatio);
-    [[nodiscard]] QSize size() const noexcept { return size_; }
-    [[nodiscard]] qreal devicePixelRatio() const noexcept { return devicePixelRatio_; }
+    // Follows the window's size and device pixel ratio; a change of either drops every drawing.
+    void fit(QSize size, qreal devicePixelRatio);
 
     // Puts the picture and the background back over the drawings in the region.
     void restore(const QRegion& region);
@@ -56,7 +54,6 @@ public:
     // The part of the area drawn on since the last call, in the area's coordinates: the
     // rectangles around each drawing, so that far-apart drawings repaint little.
     [[nodiscard]] QRegion takeDirtyRegion();
-    [[nodiscard]] QRect dirtyRect() const noexcept { return dirty_.boundingRect(); }
 
     // Copies the region of the area, drawings included, to a painter on the window.
     void paint(QPainter& painter, const QRegion& region) const;

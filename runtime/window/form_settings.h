@@ -39,13 +39,14 @@ struct FontSettings {
     const char* family; // a fontconfig name or generic family
     double pointSize;
     int weight;       // 400 is normal
-    int characterSet; // 0, the Western one; kept as stored
+    int characterSet; // stored only: 0, the Western one, and Qt's fonts are Unicode
     bool italic;
     bool underline;
     bool strikeOut;
 };
 
-// Where the window goes when it is first shown. The system's default is the only one in use.
+// Where the window goes when it is first shown. Stored only: the window goes where the desktop
+// puts it, which is what the stored WindowsDefault asks for.
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 
 struct TextFieldSettings {
@@ -70,11 +71,11 @@ struct FormSettings {
     int penWidth;           // pixels, the unit of the drawing area
     const char* picture;    // a resource path
     const char* icon;       // a resource path
-    const char* linkTopic;  // stored, and of no use to this program
-    TwipRect client;        // the left and top are not used: see startUpPosition
+    const char* linkTopic;  // stored only: of no use to this program
+    TwipRect client;        // the left and top are stored only: see startUpPosition
     FontSettings font;      // the window's, and so the printed text's
     FontSettings fieldFont; // the fields store none of their own
-    StartUpPosition startUpPosition;
+    StartUpPosition startUpPosition; // stored only
     std::array<TextFieldSettings, 2> fields;
 };
 

@@ -1,6 +1,5 @@
 #include "form_window.h"
 
-#include "display_text.h"
 #include "error_report.h"
 
 #include <QCoreApplication>
@@ -9,20 +8,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
-#include <cmath>
 #include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace dorvanel {
 
 namespace {
-
-DrawingSurface::Style surfaceStyle(const FormSettings& settings) {
-    return {toQColor(settings.background), toQColor(settings.textColour), settings.penWidth,
-            toQFont(settings.font)};
-}
 
 QRegion exposedRegion(const QExposeEvent& event) {
     QT_WARNING_PUSH
@@ -33,10 +25,13 @@ QRegion exposedRegion(const QExposeEvent& event) {
 
 } // namespace
 
-Radii ellipseRadii(float radius, float aspect) {
-    const double r = std::fabs(static_cast<double>(radius));
-    const double a = std::fabs(static_cast<double>(aspect));
-    return a < 1 ? Radii{r, r * a} : Radii{r / a, r};
+DrawingSurface::Style drawingStyle(const FormSettings& settings) {
+    return {toQColor(settings.background), toQColor(settings.textColour), settings.penWidth,
+            toQFont(settings.font)};
+}
+
+QSize clientSize(const FormSettings& settings) {
+    return {toPixels(settings.client.width), toPixels(settings.client.height)};
 }
 
 QFont toQFont(const FontSettings& settings) {
@@ -52,9 +47,10 @@ QFont toQFont(const FontSettings& settings) {
 
 FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent)
     : QWidget(parent),
-      surface_(QImage(QString::fromUtf8(settings.picture)), surfaceStyle(settings)),
+      surface_(QImage(QString::fromUtf8(settings.picture)), drawingStyle(settings)),
       text1_(settings.fields[0], toQFont(settings.fieldFont), this),
-      text2_(settings.fields[1], toQFont(settings.fieldFont), this), onClick_(std::move(onClick)) {
+      text2_(settings.fields[1], toQFont(settings.fieldFont), this), field1_(text1_),
+      field2_(text2_), form_(*this, surface_, field1_, field2_), onClick_(std::move(onClick)) {
     setObjectName(QString::fromUtf8(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
     setAccessibleName(QString::fromUtf8(settings.caption));
@@ -63,71 +59,11 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
     setFont(toQFont(settings.font));
     // Every pixel comes from the surface: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(toPixels(settings.client.width), toPixels(settings.client.height));
+    resize(clientSize(settings));
 
     const bool text1First = settings.fields[0].tabIndex <= settings.fields[1].tabIndex;
     QWidget::setTabOrder(text1First ? &text1_ : &text2_, text1First ? &text2_ : &text1_);
     (text1First ? text1_ : text2_).setFocus();
-}
-
-float FormWindow::ScaleWidth() const {
-    return static_cast<float>(width());
-}
-
-float FormWindow::ScaleHeight() const {
-    return static_cast<float>(height());
-}
-
-ColourValue FormWindow::Point(float x, float y) {
-    fitSurface();
-    const auto pixel = surface_.getPixel(x, y);
-    return pixel ? toColourValue(*pixel) : kOutside;
-}
-
-void FormWindow::Circle(float x, float y, float radius, ColourValue colour, float aspect) {
-    fitSurface();
-    const Radii radii = ellipseRadii(radius, aspect);
-    surface_.drawEllipse(QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour));
-    currentX_ = x;
-    currentY_ = y;
-}
-
-void FormWindow::Print(DynamicNumber value) {
-    fitSurface();
-    surface_.drawText(QPointF(currentX_, currentY_), QString::fromStdString(displayText(value)));
-    currentX_ = 0;
-    currentY_ += static_cast<float>(surface_.lineHeight());
-}
-
-// The display shows at most one new picture per refresh, so a present between two refreshes only
-// leaves its drawings for the next one: a run draws far more often than any display refreshes,
-// and a repaint costs as much as a step's drawing, or more where the compositor holds the
-// buffers. The clock decides, not the display: a present never waits for it.
-void FormWindow::present() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now < nextFrame_)
-        return;
-    nextFrame_ = now + frameInterval();
-    repaintDrawn();
-}
-
-void FormWindow::repaintDrawn() {
-    const QRegion dirty = surface_.takeDirtyRegion();
-    if (!dirty.isEmpty())
-        repaint(dirty);
-}
-
-std::chrono::nanoseconds FormWindow::frameInterval() const {
-    constexpr double kUsualRefreshRate = 60.0;
-    const QScreen* shownOn = screen();
-    const double rate =
-        shownOn && shownOn->refreshRate() > 1.0 ? shownOn->refreshRate() : kUsualRefreshRate;
-    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
-}
-
-const QImage& FormWindow::surfaceImage() {
-    fitSurface();
-    return surface_.image();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -160,7 +96,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false))
         return;
     if (rect().contains(event->position().toPoint()))
-        runClick();
+        handleClick();
 }
 
 // The windowing system's repaint requests reach the window before the widgets: here the picture
@@ -198,8 +134,7 @@ bool FormWindow::deferClose(QEvent& event) {
 }
 
 void FormWindow::fitSurface() {
-    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF())
-        surface_.resize(size(), devicePixelRatioF());
+    surface_.fit(size(), devicePixelRatioF());
 }
 
 void FormWindow::restoreExposed(const QRegion& region) {
@@ -213,7 +148,7 @@ void FormWindow::restoreExposed(const QRegion& region) {
 // The handler runs to its end inside this event: nothing else is processed meanwhile, and what
 // came in waits in the queue. A click that reaches the window during a run anyway (a platform
 // plugin delivering input while it waits for the display) runs after it, as if it had waited.
-void FormWindow::runClick() {
+void FormWindow::handleClick() {
     if (running_) {
         ++clicksDuringRun_;
         return;
@@ -222,7 +157,7 @@ void FormWindow::runClick() {
         running_ = true;
         runHandler();
         running_ = false;
-        repaintDrawn();
+        form_.presentAll();
         restoreExposed(std::exchange(exposedDuringRun_, QRegion()));
         runs += std::exchange(clicksDuringRun_, 0);
     }
@@ -233,7 +168,7 @@ void FormWindow::runHandler() {
     if (!onClick_)
         return;
     try {
-        onClick_(*this);
+        onClick_(form_);
     } catch (const std::exception& error) {
         ended_ = true;
         reportRuntimeError(this, error);

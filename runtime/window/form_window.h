@@ -1,12 +1,12 @@
 #pragma once
 
 #include "drawing_surface.h"
-#include "form.h"
 #include "form_settings.h"
+#include "line_edit_field.h"
+#include "surface_form.h"
 #include "text_box.h"
 
 #include <QWidget>
-#include <chrono>
 #include <functional>
 
 namespace dorvanel {
@@ -14,36 +14,19 @@ namespace dorvanel {
 using ClickHandler = std::function<void(Form&)>;
 
 // A window made from its stored settings: the picture as its background, two text fields, and
-// a click handler run on a click of the drawing area.
+// a click handler run on a click of the drawing area, drawing on the window's form.
 //
-// Drawings are made on the surface and put on the screen by present(), synchronously, without a
-// return to the event loop, as often as the display refreshes and no more; what the last
-// presents of a run left is put on the screen when the run ends. They are not kept: wherever the
-// windowing system asks for a repaint (an expose, a resize), the picture comes back over them.
+// Drawings are not kept: wherever the windowing system asks for a repaint (an expose, a resize),
+// the picture comes back over them.
 //
 // A run holds the window: whatever the windowing system sends meanwhile (input, repaints, a
 // close request) is handled after it, in the order it came.
-class FormWindow final : public QWidget, public Form {
+class FormWindow final : public QWidget {
 public:
     FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent = nullptr);
 
-    [[nodiscard]] float ScaleWidth() const override;
-    [[nodiscard]] float ScaleHeight() const override;
-    [[nodiscard]] ColourValue Point(float x, float y) override;
-    void Circle(float x, float y, float radius, ColourValue colour, float aspect) override;
-    void Print(DynamicNumber value) override;
-    [[nodiscard]] TextField& Text1() override { return text1_; }
-    [[nodiscard]] TextField& Text2() override { return text2_; }
-    void present() override;
-
-    [[nodiscard]] float CurrentX() const noexcept { return currentX_; }
-    [[nodiscard]] float CurrentY() const noexcept { return currentY_; }
-
-    // What is drawn and not yet on the screen.
-    [[nodiscard]] QRect pendingRect() const noexcept { return surface_.dirtyRect(); }
-
-    // The drawing area as the program sees it, drawings included.
-    [[nodiscard]] const QImage& surfaceImage();
+    // What the handler draws on and writes to.
+    [[nodiscard]] SurfaceForm& form() noexcept { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,19 +38,18 @@ protected:
 
 private:
     void fitSurface();
-    void repaintDrawn();
-    [[nodiscard]] std::chrono::nanoseconds frameInterval() const;
     void restoreExposed(const QRegion& region);
     [[nodiscard]] bool deferClose(QEvent& event);
-    void runClick();
+    void handleClick();
     void runHandler();
 
     DrawingSurface surface_;
     TextBox text1_;
     TextBox text2_;
+    LineEditField field1_;
+    LineEditField field2_;
+    SurfaceForm form_;
     ClickHandler onClick_;
-    float currentX_ = 0;
-    float currentY_ = 0;
     bool pressed_ = false;
     bool watchingWindow_ = false;
     bool ended_ = false;
@@ -75,18 +57,14 @@ private:
     int clicksDuringRun_ = 0;
     QRegion exposedDuringRun_;
     bool closeRequeued_ = false;
-    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 [[nodiscard]] QFont toQFont(const FontSettings& settings);
 
-struct Radii {
-    double horizontal;
-    double vertical;
-};
+// The window's size in pixels, as its settings store it.
+[[nodiscard]] QSize clientSize(const FormSettings& settings);
 
-// The two radii of Circle's ellipse. The radius given is the longer one: the horizontal one for
-// an aspect below 1, the vertical one above.
-[[nodiscard]] Radii ellipseRadii(float radius, float aspect);
+// How the window's drawing surface draws: its background, text colour, pen and font.
+[[nodiscard]] DrawingSurface::Style drawingStyle(const FormSettings& settings);
 
 } // namespace dorvanel

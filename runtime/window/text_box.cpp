@@ -13,13 +13,17 @@ constexpr QRgb kBorderColour = 0xFF808080;
 
 } // namespace
 
+QRect fieldRect(const TextFieldSettings& settings) {
+    const PixelRect bounds = toPixels(settings.bounds);
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
 TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* parent)
     : QLineEdit(QString::fromUtf8(settings.text), parent), flatBorder_(settings.flatBorder) {
     setObjectName(QString::fromUtf8(settings.name));
     setAccessibleName(QString::fromUtf8(settings.accessibleName));
     setAccessibleDescription(QString::fromUtf8(settings.accessibleDescription));
-    const PixelRect bounds = toPixels(settings.bounds);
-    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    setGeometry(fieldRect(settings));
     setFont(font);
     setFrame(!flatBorder_);
     if (flatBorder_)
@@ -32,13 +36,6 @@ TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* 
     setPalette(colours);
     // Opaque, so that the window never repaints what lies beneath the field.
     setAutoFillBackground(true);
-}
-
-// The animation writes the same texts at every step: only a change is worth a relayout.
-void TextBox::setText(std::string_view text) {
-    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (newText != QLineEdit::text())
-        QLineEdit::setText(newText);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

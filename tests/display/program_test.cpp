@@ -1,5 +1,7 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
 #include "child_process.h"
+#include "form_window.h"
+#include "window_settings.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
@@ -30,13 +32,13 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     const auto window = x_.findMappedWindow("dorvanel", 10s);
     ASSERT_TRUE(window) << program.errorOutput();
 
-    EXPECT_EQ(x_.size(*window), QSize(1016, 741));
+    EXPECT_EQ(x_.size(*window), clientSize(kDorvanelWindow));
     const auto sizes = x_.iconSizes(*window);
     EXPECT_TRUE(sizes.contains({16, 16}));
     EXPECT_TRUE(sizes.contains({32, 32}));
 
     const QImage picture(":/night.jpg");
-    const QPoint samples[] = {{670, 500}, {400, 100}, {10, 700}, {1015, 740}};
+    const QPoint samples[] = {{670, 500}, {400, 100}, {10, 700}, {clientSize(kDorvanelWindow).width() - 1, clientSize(kDorvanelWindow).height() - 1}};
     bool painted = false;
     for (int attempt = 0; attempt < 200 && !painted; ++attempt) {
         painted = true;

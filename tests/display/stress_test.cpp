@@ -2,6 +2,8 @@
 // virtual screen, driven by xdotool: clicks during runs, closing during a run, extreme sizes,
 // a huge paste, minimising and restoring.
 #include "child_process.h"
+#include "form_window.h"
+#include "window_settings.h"
 #include "x_client.h"
 
 #include <QClipboard>
@@ -164,8 +166,9 @@ TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
     ASSERT_GE(x_.size(window_).width(), 2000);
     const double large = oneRun();
     EXPECT_GT(large, full) << "a wide window makes a longer run";
-    std::printf("runs: %.2f s at 1016 wide, %.2f s at %d wide, %.2f s at %d wide\n", full, small,
-                tiny.width(), large, x_.size(window_).width());
+    std::printf("runs: %.2f s at %d wide, %.2f s at %d wide, %.2f s at %d wide\n", full,
+                clientSize(kDorvanelWindow).width(), small, tiny.width(), large,
+                x_.size(window_).width());
     expectClosesCleanly();
 }
 
@@ -192,10 +195,12 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
     untilIdle(Clock::now());
     std::this_thread::sleep_for(200ms);
     const QImage shown = x_.capture(window_);
-    const QRect fields[] = {{56, 32, 81, 33}, {856, 664, 105, 49}};
+    const QRect fields[] = {fieldRect(kDorvanelWindow.fields[0]),
+                            fieldRect(kDorvanelWindow.fields[1])};
+    const QSize client = clientSize(kDorvanelWindow);
     int drawn = 0;
-    for (int y = 0; y < 741; y += 4)
-        for (int x = 0; x < 1016; x += 4)
+    for (int y = 0; y < client.height(); y += 4)
+        for (int x = 0; x < client.width(); x += 4)
             if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
                 drawn += shown.pixel(x, y) != picture.pixel(x, y);
     EXPECT_EQ(drawn, 0) << "drawings are still on the screen after the repaint; it is kept in "

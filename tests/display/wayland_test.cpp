@@ -2,6 +2,7 @@
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
 #include "wayland_session.h"
+#include "form_window.h"
 #include "window_settings.h"
 
 #include <QCoreApplication>
@@ -22,24 +23,13 @@ namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
-using dorvanel::kDorvanelWindow;
-
 constexpr const char* kAppId = "dorvanel";
 // A run takes some ten seconds in the sanitizer build, and the longest test makes four.
 constexpr auto kRunPatience = 300s;
 
-QRect fieldRect(int index) {
-    const auto bounds = dorvanel::toPixels(kDorvanelWindow.fields[index].bounds);
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
-}
-
 bool insideAField(QPoint at) {
-    return fieldRect(0).contains(at) || fieldRect(1).contains(at);
-}
-
-QSize clientSize() {
-    return {dorvanel::toPixels(kDorvanelWindow.client.width),
-            dorvanel::toPixels(kDorvanelWindow.client.height)};
+    return fieldRect(kDorvanelWindow.fields[0]).contains(at) ||
+           fieldRect(kDorvanelWindow.fields[1]).contains(at);
 }
 
 // Pixels of the window, outside the fields, that differ from the picture.
@@ -101,13 +91,13 @@ protected:
 TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsked) {
     WaylandSession session;
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
-    EXPECT_EQ(window_.size(), clientSize());
+    EXPECT_EQ(window_.size(), clientSize(kDorvanelWindow));
 
     const QImage picture(":/night.jpg");
     int changed = -1;
     for (int attempt = 0; attempt < 100 && changed != 0; ++attempt) {
         const QImage shown = session.capture(window_);
-        ASSERT_EQ(shown.size(), clientSize()) << "grim took no picture of the window";
+        ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "grim took no picture of the window";
         changed = changedPixels(shown, picture);
         if (changed != 0)
             std::this_thread::sleep_for(50ms);
@@ -126,7 +116,7 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     const QImage picture(":/night.jpg");
     std::this_thread::sleep_for(500ms); // the first frame
     const QImage before = session.capture(window_);
-    ASSERT_GT(yellowPixels(before, fieldRect(1)), 0) << "the second field shows no text at first";
+    ASSERT_GT(yellowPixels(before, fieldRect(kDorvanelWindow.fields[1])), 0) << "the second field shows no text at first";
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
     const QImage after = captureWhenStill(session, before);
@@ -136,10 +126,10 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     EXPECT_GT(changedPixels(after, picture), 20000);
     EXPECT_NE(after.pixel(849, 528), picture.pixel(849, 528));
     // "dorvanel" in the first field instead of "nothing here", a blank in the second.
-    const QRect text1 = fieldRect(0).adjusted(1, 1, -1, -1);
+    const QRect text1 = fieldRect(kDorvanelWindow.fields[0]).adjusted(1, 1, -1, -1);
     EXPECT_GT(yellowPixels(after, text1), 0);
     EXPECT_NE(after.copy(text1), before.copy(text1));
-    EXPECT_EQ(yellowPixels(after, fieldRect(1)), 0) << "the second field is not blank";
+    EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0) << "the second field is not blank";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
@@ -210,11 +200,11 @@ class WaylandScaleTest : public WaylandTest, public testing::WithParamInterface<
 TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
     WaylandSession session(GetParam());
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
-    EXPECT_EQ(window_.size(), clientSize());
+    EXPECT_EQ(window_.size(), clientSize(kDorvanelWindow));
     std::this_thread::sleep_for(500ms);
     const QImage before = session.capture(window_);
     ASSERT_FALSE(before.isNull());
-    EXPECT_GE(before.width(), clientSize().width());
+    EXPECT_GE(before.width(), clientSize(kDorvanelWindow).width());
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
     const QImage after = captureWhenStill(session, before);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "drawing_surface.h"
+#include "form.h"
+
+#include <QWidget>
+#include <chrono>
+
+namespace dorvanel {
+
+// The Form a click handler draws on: its calls made on a window's drawing surface, its current
+// position, and presents that put the drawings on the window.
+//
+// Presents are synchronous, without a return to the event loop, as often as the display refreshes
+// and no more; presentAll() puts what the last presents of a run left on the screen.
+class SurfaceForm final : public Form {
+public:
+    SurfaceForm(QWidget& window, DrawingSurface& surface, TextField& text1, TextField& text2);
+
+    // The window's extent, in its own pixels.
+    [[nodiscard]] float ScaleWidth() const override;
+    [[nodiscard]] float ScaleHeight() const override;
+    [[nodiscard]] ColourValue Point(float x, float y) override;
+    void Circle(float x, float y, float radius, ColourValue colour, float aspect) override;
+    void Print(DynamicNumber value) override;
+    [[nodiscard]] TextField& Text1() override { return text1_; }
+    [[nodiscard]] TextField& Text2() override { return text2_; }
+    void present() override;
+
+    // Where the next Print writes: the handler's coordinates, singles like its own.
+    [[nodiscard]] float currentX() const noexcept { return currentX_; }
+    [[nodiscard]] float currentY() const noexcept { return currentY_; }
+
+    // Repaints whatever is drawn and not yet on the screen, now.
+    void presentAll();
+
+    // The drawing area as the program sees it, drawings included.
+    [[nodiscard]] const QImage& image();
+
+private:
+    void fitSurface();
+    [[nodiscard]] std::chrono::nanoseconds frameInterval() const;
+
+    QWidget& window_;
+    DrawingSurface& surface_;
+    TextField& text1_;
+    TextField& text2_;
+    float currentX_ = 0;
+    float currentY_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+struct Radii {
+    double horizontal;
+    double vertical;
+};
+
+// The two radii of Circle's ellipse. The radius given is the longer one: the horizontal one for
+// an aspect below 1, the vertical one above.
+[[nodiscard]] Radii ellipseRadii(float radius, float aspect);
+
+} // namespace dorvanel
