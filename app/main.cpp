@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
         .click = dorvanel::Click,
         .applicationName = "dorvanel",
         .organisationName = "none",
-        .version = "1.00",
+        .version = DORVANEL_VERSION, // from the build
         .desktopFileName = "dorvanel",
     };
     return dorvanel::start(argc, argv, project);

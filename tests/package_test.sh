@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch root and checks what
-# it holds; lintian must find no error in it. Usage: package_test.sh BUILD_DIR
+# it holds; lintian must find no error in it. Usage: package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
 
 (cd "$scratch" && cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >/dev/null)
-deb=$(ls "$scratch"/out/dorvanel_1.0.0.0_*.deb) || fail "no package built"
+deb=$(ls "$scratch"/out/dorvanel_"$version"_*.deb) || fail "no package built"
 
 [ "$(dpkg-deb -f "$deb" Package)" = dorvanel ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found"
 dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9.]+\)' || fail "not tied to its Qt"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Qt's Wayland platform not recommended"
