@@ -23,8 +23,8 @@ constexpr DynamicNumber kRadiusDivisor = DynamicNumber::fromInt16(3);
 constexpr DynamicNumber kPauseStart = DynamicNumber::fromInt16(1);
 constexpr DynamicNumber kTraceLimit = DynamicNumber::fromInt16(3);
 constexpr DynamicNumber kTraceDrop = DynamicNumber::fromInt16(8);
-constexpr float kHalfDivisor = 2.0f;      // of the initial halves and of the references
-constexpr float kTenthDivisor = 10.0f;    // of the references
+constexpr float kHalfDivisor = 2.0f;   // of the initial halves and of the references
+constexpr float kTenthDivisor = 10.0f; // of the references
 constexpr double kStepIncrement = 0.25;
 constexpr double kEndFraction = 0.5;
 
@@ -71,8 +71,8 @@ private:
         return DynamicNumber::fromSingle(form_.ScaleHeight());
     }
 
-    // Steps 1 to 4: the tangents throw the walker anywhere, the cosine and sine bring it back
-    // within the area's extent, unless it sits exactly on its reference.
+    // The move: the tangents throw the walker anywhere, the cosine and sine bring it back within
+    // the area's extent, unless it sits exactly on its reference.
     void move() {
         x_ = kTangentFactorX * x_ * Tan(y_);
         y_ = kTangentFactorY * y_ * Tan(x_);
@@ -88,7 +88,7 @@ private:
             singleOfQuotientSum(half, kHalfDivisor, tenth, kTenthDivisor));
     }
 
-    // Steps 6 to 9. A negative x goes to the height, not the width: that is the rule.
+    // The bounds. A negative x goes to the height, not the width: that is the rule.
     void bound() {
         if (x_ < kBound)
             x_ = scaleHeight();
@@ -100,7 +100,7 @@ private:
             y_ = scaleHeight();
     }
 
-    // Steps 10 and 11: the colour beside the walker, and the ellipse in it around the walker.
+    // The colour beside the walker, and the ellipse in it around the walker.
     void drawEllipse() {
         const ColourValue colour = form_.Point((x_ + kSampleOffsetX).toSingle().asSingle(),
                                                (y_ - kSampleOffsetY).toSingle().asSingle());
@@ -109,7 +109,7 @@ private:
                      mod(t_, kAspectModulus).toSingle().asSingle());
     }
 
-    // The second half of step 12: each line prints while t rounds near a multiple of its modulus.
+    // The trace, after the wait: each line prints while t rounds near a multiple of its modulus.
     void trace() {
         for (const TraceLine& line : kTrace) {
             if (mod(t_, DynamicNumber::fromInt16(line.modulus)) < kTraceLimit)

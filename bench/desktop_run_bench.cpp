@@ -104,8 +104,8 @@ void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& 
     XClient x;
     WaylandSession wayland;
     if (!x.isOpen() || !wayland.failure().empty()) {
-        const std::string why = "needs an X server (run it under xvfb-run) and sway: " +
-                                wayland.failure();
+        const std::string why =
+            "needs an X server (run it under xvfb-run) and sway: " + wayland.failure();
         state.SkipWithError(why.c_str());
         return;
     }
@@ -148,10 +148,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string program = argv[1];
-    benchmark::RegisterBenchmark("BM_ClickedRunWaylandAgainstX11",
-                                 [&](benchmark::State& state) {
-                                     BM_ClickedRunWaylandAgainstX11(state, program);
-                                 })
+    benchmark::RegisterBenchmark(
+        "BM_ClickedRunWaylandAgainstX11",
+        [&](benchmark::State& state) { BM_ClickedRunWaylandAgainstX11(state, program); })
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

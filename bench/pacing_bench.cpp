@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reportTarget("BM_PacingWait / BM_PacingWaitPlainInt, medians",
-                 reporter.medianTime("BM_PacingWait") / reporter.medianTime("BM_PacingWaitPlainInt"),
+                 reporter.medianTime("BM_PacingWait") /
+                     reporter.medianTime("BM_PacingWaitPlainInt"),
                  kTargetRatio);
     return reporter.failed() ? 1 : 0;
 }

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     const std::string dorvanel = argv[1], minimalWindow = argv[2];
     benchmark::RegisterBenchmark("BM_StartUpAgainstMinimalWindow",
                                  [&](benchmark::State& state) {
-                                     BM_StartUpAgainstMinimalWindow(state, dorvanel,
-                                                                    minimalWindow);
+                                     BM_StartUpAgainstMinimalWindow(state, dorvanel, minimalWindow);
                                  })
         ->Iterations(1)
         ->UseManualTime()
@@ -115,10 +114,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reportTarget("start-up time, dorvanel / minimal window, medians",
-                 reporter.counter("BM_StartUpAgainstMinimalWindow", "time_ratio"),
-                 kStartUpTarget);
+                 reporter.counter("BM_StartUpAgainstMinimalWindow", "time_ratio"), kStartUpTarget);
     reportTarget("peak memory, dorvanel / minimal window, medians",
-                 reporter.counter("BM_StartUpAgainstMinimalWindow", "memory_ratio"),
-                 kMemoryTarget);
+                 reporter.counter("BM_StartUpAgainstMinimalWindow", "memory_ratio"), kMemoryTarget);
     return reporter.failed() ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 // with the figures kept for the targets, whose verdicts go to stderr after the run, out of the
 // machine-readable output.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,9 +18,7 @@ class TargetReporter final : public benchmark::BenchmarkReporter {
 public:
     TargetReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
 
-    bool ReportContext(const Context& context) override {
-        return display_->ReportContext(context);
-    }
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {

@@ -5,11 +5,10 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace dorvanel {
 namespace {
@@ -65,7 +64,8 @@ Memory memoryInUse() {
 // the first runs have warmed the caches (glyphs, the surface image).
 TEST(ClickOnTheWindow, FiftyRunsInARowKeepNothing) {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; its leak check runs instead";
+    GTEST_SKIP()
+        << "AddressSanitizer keeps freed memory in quarantine; its leak check runs instead";
 #endif
     FormWindow window(kDorvanelWindow, Click);
     window.resize(60, 40);

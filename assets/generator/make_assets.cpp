@@ -13,7 +13,7 @@ namespace {
 constexpr int kJpegQuality = 98;
 
 // Share of pixels whose every channel is below 40: the picture is meant to be mostly night.
-double darkShare(const dorvanel::assets::RgbImage& image) {
+double darkShare(const assets::RgbImage& image) {
     long dark = 0;
     for (std::size_t i = 0; i < image.bytes.size(); i += 3) {
         if (image.bytes[i] < 40 && image.bytes[i + 1] < 40 && image.bytes[i + 2] < 40)
@@ -32,14 +32,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const dorvanel::assets::RgbImage photograph = dorvanel::assets::renderNightPhotograph();
+    const assets::RgbImage photograph = assets::renderNightPhotograph();
     std::printf("night.jpg: %dx%d, %.1f %% dark\n", photograph.width, photograph.height,
                 100 * darkShare(photograph));
-    if (!dorvanel::assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
+    if (!assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
         return 1;
-    const std::vector<dorvanel::assets::IconImage> icons = {dorvanel::assets::renderPyramid(32),
-                                                  dorvanel::assets::renderPyramid(16)};
-    if (!dorvanel::assets::writeIcon(folder + "/dorvanel.ico", icons))
+    const std::vector<assets::IconImage> icons = {assets::renderPyramid(32),
+                                                  assets::renderPyramid(16)};
+    if (!assets::writeIcon(folder + "/dorvanel.ico", icons))
         return 1;
     return 0;
 }

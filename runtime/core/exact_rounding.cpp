@@ -60,8 +60,7 @@ float roundToSingle(ExactResult exact) noexcept {
 // sign of what it leaves out, then rounds to single once. The divisors must not be 0.
 float singleOfQuotientSum(float a, float p, float b, float q) noexcept {
     const double denominator = static_cast<double>(p) * q;
-    const ExactResult numerator =
-        exactSum(static_cast<double>(a) * q, static_cast<double>(b) * p);
+    const ExactResult numerator = exactSum(static_cast<double>(a) * q, static_cast<double>(b) * p);
     if (numerator.residue == 0)
         return roundToSingle(exactQuotient(numerator.nearest, denominator));
     // Terms that far apart: the 64-bit significand of a long double carries the smaller one

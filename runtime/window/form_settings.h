@@ -67,14 +67,14 @@ struct FormSettings {
     const char* caption;
     const char* accessibleDescription;
     ColourValue background;
-    ColourValue textColour; // the colour of printed text
-    int penWidth;           // pixels, the unit of the drawing area
-    const char* picture;    // a resource path
-    const char* icon;       // a resource path
-    const char* linkTopic;  // stored only: of no use to this program
-    TwipRect client;        // the left and top are stored only: see startUpPosition
-    FontSettings font;      // the window's, and so the printed text's
-    FontSettings fieldFont; // the fields store none of their own
+    ColourValue textColour;          // the colour of printed text
+    int penWidth;                    // pixels, the unit of the drawing area
+    const char* picture;             // a resource path
+    const char* icon;                // a resource path
+    const char* linkTopic;           // stored only: of no use to this program
+    TwipRect client;                 // the left and top are stored only: see startUpPosition
+    FontSettings font;               // the window's, and so the printed text's
+    FontSettings fieldFont;          // the fields store none of their own
     StartUpPosition startUpPosition; // stored only
     std::array<TextFieldSettings, 2> fields;
 };

@@ -38,7 +38,11 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     EXPECT_TRUE(sizes.contains({32, 32}));
 
     const QImage picture(":/night.jpg");
-    const QPoint samples[] = {{670, 500}, {400, 100}, {10, 700}, {clientSize(kDorvanelWindow).width() - 1, clientSize(kDorvanelWindow).height() - 1}};
+    const QPoint samples[] = {
+        {670, 500},
+        {400, 100},
+        {10, 700},
+        {clientSize(kDorvanelWindow).width() - 1, clientSize(kDorvanelWindow).height() - 1}};
     bool painted = false;
     for (int attempt = 0; attempt < 200 && !painted; ++attempt) {
         painted = true;

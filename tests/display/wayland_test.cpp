@@ -1,8 +1,8 @@
 // The built program on a real Wayland compositor, with no X server: sway on its headless
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
-#include "wayland_session.h"
 #include "form_window.h"
+#include "wayland_session.h"
 #include "window_settings.h"
 
 #include <QCoreApplication>
@@ -97,7 +97,8 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     int changed = -1;
     for (int attempt = 0; attempt < 100 && changed != 0; ++attempt) {
         const QImage shown = session.capture(window_);
-        ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "grim took no picture of the window";
+        ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow))
+            << "grim took no picture of the window";
         changed = changedPixels(shown, picture);
         if (changed != 0)
             std::this_thread::sleep_for(50ms);
@@ -116,7 +117,8 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     const QImage picture(":/night.jpg");
     std::this_thread::sleep_for(500ms); // the first frame
     const QImage before = session.capture(window_);
-    ASSERT_GT(yellowPixels(before, fieldRect(kDorvanelWindow.fields[1])), 0) << "the second field shows no text at first";
+    ASSERT_GT(yellowPixels(before, fieldRect(kDorvanelWindow.fields[1])), 0)
+        << "the second field shows no text at first";
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
     const QImage after = captureWhenStill(session, before);
@@ -129,7 +131,8 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     const QRect text1 = fieldRect(kDorvanelWindow.fields[0]).adjusted(1, 1, -1, -1);
     EXPECT_GT(yellowPixels(after, text1), 0);
     EXPECT_NE(after.copy(text1), before.copy(text1));
-    EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0) << "the second field is not blank";
+    EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0)
+        << "the second field is not blank";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
