@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: run test sanitize-build bench package assets build deps configure clean
+.PHONY: run test sanitize-build bench package assets picture build deps configure clean
 
 run: build
 	$(BUILD_DIR)/app/dorvanel
@@ -45,6 +45,10 @@ assets: deps
 	cmake -S . -B $(BUILD_DIR)-assets -DDORVANEL_BUILD_ASSET_GENERATOR=ON \
 		-DDORVANEL_BUILD_TESTS=OFF -DDORVANEL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR)-assets -j $(JOBS) --target run_make_assets
+
+# The README's picture: the window after a run, as dorvanel-replay draws it offscreen.
+picture: build
+	$(BUILD_DIR)/tools/dorvanel-replay --window-png assets/window.png >/dev/null
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -21,5 +21,13 @@ grep -Eq '^\{"step":1,"call":"Print","kind":"int16","value":1,"text":"1"\}$' "$s
     fail "pause is not printed as the 16-bit 1"
 [ "$(head -c 8 "$scratch/run.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG"
 
+# The whole window, fields included, at the stored size of its drawing area (the PNG header's
+# width and height).
+"$replay" --png "$scratch/area.png" --window-png "$scratch/window.png" >/dev/null 2>&1 ||
+    fail "no picture of the window"
+extent() { od -An -tu1 -j16 -N8 "$1"; }
+[ "$(extent "$scratch/window.png")" = "$(extent "$scratch/area.png")" ] ||
+    fail "the window's picture is not the size of its drawing area"
+
 if "$replay" --width wide >/dev/null 2>&1; then fail "a bad width was taken"; fi
 echo "replay test: passed"

@@ -1,7 +1,10 @@
 // dorvanel-replay: one click's run of the real handler on the real window, offscreen, with every
 // call the handler makes written to stdout as JSON Lines.
 //
-//     dorvanel-replay [--width W] [--height H] [--png FILE]
+//     dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]
+//
+// --png saves the drawing area as the handler sees it; --window-png the whole window as a user
+// sees it, the fields included.
 #include "call_log.h"
 #include "click.h"
 #include "form_window.h"
@@ -21,9 +24,11 @@ struct Options {
     int width = clientSize(kDorvanelWindow).width();
     int height = clientSize(kDorvanelWindow).height();
     std::string png;
+    std::string windowPng;
 };
 
-constexpr const char* kUsage = "usage: dorvanel-replay [--width W] [--height H] [--png FILE]\n";
+constexpr const char* kUsage =
+    "usage: dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]\n";
 
 std::optional<int> extent(const char* text) {
     char* end = nullptr;
@@ -39,6 +44,8 @@ std::optional<Options> parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--png") == 0 && hasValue) {
             options.png = argv[++i];
+        } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue) {
+            options.windowPng = argv[++i];
         } else if ((std::strcmp(argv[i], "--width") == 0 ||
                     std::strcmp(argv[i], "--height") == 0) &&
                    hasValue) {
@@ -81,10 +88,14 @@ int main(int argc, char** argv) {
                      error.what());
         return 1;
     }
-    if (!options->png.empty() &&
-        !window.form().image().save(QString::fromStdString(options->png))) {
-        std::fprintf(stderr, "dorvanel-replay: cannot write %s\n", options->png.c_str());
-        return 1;
-    }
-    return 0;
+    const auto save = [](const QImage& image, const std::string& file) {
+        if (file.empty() || image.save(QString::fromStdString(file)))
+            return true;
+        std::fprintf(stderr, "dorvanel-replay: cannot write %s\n", file.c_str());
+        return false;
+    };
+    // The window as the screen would show it once the run has presented its last drawings.
+    const bool saved = save(window.form().image(), options->png) &&
+                       save(window.grab().toImage(), options->windowPng);
+    return saved ? 0 : 1;
 }
