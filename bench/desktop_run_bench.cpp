@@ -25,11 +25,12 @@
 namespace dorvanel {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
-
+// Rounds of one run on each desktop, and the most a Wayland run may take against an X11 one.
 constexpr int kRounds = 15;
 constexpr double kWaylandTarget = 1.15;
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // Nanoseconds the thread has spent on a processor.
 std::optional<long long> onProcessor(pid_t pid) {
@@ -141,24 +142,18 @@ void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& 
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: desktop_run_bench [benchmark flags] DORVANEL (under an X server)\n",
-                   stderr);
+    if (!parseBenchmarkFlags(
+            argc, argv, 1,
+            "usage: desktop_run_bench [benchmark flags] DORVANEL (under an X server)\n"))
         return 2;
-    }
     const std::string program = argv[1];
-    benchmark::RegisterBenchmark(
-        "BM_ClickedRunWaylandAgainstX11",
-        [&](benchmark::State& state) { BM_ClickedRunWaylandAgainstX11(state, program); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reportTarget("a clicked run, Wayland / X11, median of the rounds' ratios",
-                 reporter.counter("BM_ClickedRunWaylandAgainstX11", "wayland_over_x11"),
-                 kWaylandTarget);
-    return reporter.failed() ? 1 : 0;
+    registerMeasurement("BM_ClickedRunWaylandAgainstX11", [&](benchmark::State& state) {
+        BM_ClickedRunWaylandAgainstX11(state, program);
+    });
+    return runBenchmarks({{"a clicked run, Wayland / X11, median of the rounds' ratios",
+                           [](const TargetReporter& reporter) {
+                               return reporter.counter("BM_ClickedRunWaylandAgainstX11",
+                                                       "wayland_over_x11");
+                           },
+                           kWaylandTarget}});
 }

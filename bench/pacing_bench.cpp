@@ -42,15 +42,12 @@ constexpr double kTargetRatio = 2.5;
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reportTarget("BM_PacingWait / BM_PacingWaitPlainInt, medians",
-                 reporter.medianTime("BM_PacingWait") /
-                     reporter.medianTime("BM_PacingWaitPlainInt"),
-                 kTargetRatio);
-    return reporter.failed() ? 1 : 0;
+    if (!parseBenchmarkFlags(argc, argv, 0, "usage: pacing_bench [benchmark flags]\n"))
+        return 2;
+    return runBenchmarks({{"BM_PacingWait / BM_PacingWaitPlainInt, medians",
+                           [](const TargetReporter& reporter) {
+                               return reporter.medianTime("BM_PacingWait") /
+                                      reporter.medianTime("BM_PacingWaitPlainInt");
+                           },
+                           kTargetRatio}});
 }

@@ -186,15 +186,19 @@ BENCHMARK(BM_ClickedRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reportTarget("a repaint / the minimal widget's, medians",
-                 reporter.counter("BM_ClickedRun", "repaint_ratio"), kRepaintTarget);
-    reportTarget("run wall time / the sum of its parts",
-                 reporter.counter("BM_ClickedRun", "wall_ratio"), kWallTarget);
-    return reporter.failed() ? 1 : 0;
+    if (!parseBenchmarkFlags(argc, argv, 0,
+                             "usage: present_bench [benchmark flags] (under an X server)\n"))
+        return 2;
+    return runBenchmarks({
+        {"a repaint / the minimal widget's, medians",
+         [](const TargetReporter& reporter) {
+             return reporter.counter("BM_ClickedRun", "repaint_ratio");
+         },
+         kRepaintTarget},
+        {"run wall time / the sum of its parts",
+         [](const TargetReporter& reporter) {
+             return reporter.counter("BM_ClickedRun", "wall_ratio");
+         },
+         kWallTarget},
+    });
 }

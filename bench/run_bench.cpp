@@ -78,13 +78,11 @@ int main(int argc, char** argv) {
     using namespace dorvanel;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reportFigure("BM_RunWithoutWait / BM_EllipsesOnly, medians",
-                 reporter.medianTime("BM_RunWithoutWait") / reporter.medianTime("BM_EllipsesOnly"));
-    return reporter.failed() ? 1 : 0;
+    if (!parseBenchmarkFlags(argc, argv, 0, "usage: run_bench [benchmark flags]\n"))
+        return 2;
+    return runBenchmarks(
+        {{"BM_RunWithoutWait / BM_EllipsesOnly, medians", [](const TargetReporter& reporter) {
+              return reporter.medianTime("BM_RunWithoutWait") /
+                     reporter.medianTime("BM_EllipsesOnly");
+          }}});
 }

@@ -95,27 +95,22 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state, const std::string& 
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv); // for the picture's image plugin
-    benchmark::Initialize(&argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: startup_bench [benchmark flags] DORVANEL MINIMAL_WINDOW "
-                   "(under an X server)\n",
-                   stderr);
+    if (!parseBenchmarkFlags(argc, argv, 2,
+                             "usage: startup_bench [benchmark flags] DORVANEL MINIMAL_WINDOW "
+                             "(under an X server)\n"))
         return 2;
-    }
     const std::string dorvanel = argv[1], minimalWindow = argv[2];
-    benchmark::RegisterBenchmark("BM_StartUpAgainstMinimalWindow",
-                                 [&](benchmark::State& state) {
-                                     BM_StartUpAgainstMinimalWindow(state, dorvanel, minimalWindow);
-                                 })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reportTarget("start-up time, dorvanel / minimal window, medians",
-                 reporter.counter("BM_StartUpAgainstMinimalWindow", "time_ratio"), kStartUpTarget);
-    reportTarget("peak memory, dorvanel / minimal window, medians",
-                 reporter.counter("BM_StartUpAgainstMinimalWindow", "memory_ratio"), kMemoryTarget);
-    return reporter.failed() ? 1 : 0;
+    registerMeasurement("BM_StartUpAgainstMinimalWindow", [&](benchmark::State& state) {
+        BM_StartUpAgainstMinimalWindow(state, dorvanel, minimalWindow);
+    });
+    const auto counter = [](const char* name) {
+        return [name](const TargetReporter& reporter) {
+            return reporter.counter("BM_StartUpAgainstMinimalWindow", name);
+        };
+    };
+    return runBenchmarks({
+        {"start-up time, dorvanel / minimal window, medians", counter("time_ratio"),
+         kStartUpTarget},
+        {"peak memory, dorvanel / minimal window, medians", counter("memory_ratio"), kMemoryTarget},
+    });
 }

@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dorvanel {
@@ -62,21 +65,51 @@ private:
     bool failed_ = false;
 };
 
-// One target's verdict, on stderr: the figure, the most it may be, and whether it is met.
-inline void reportTarget(const char* figureName, double figure, double atMost) {
-    std::fflush(stdout);
-    if (std::isnan(figure)) {
-        std::fprintf(stderr, "%s: no figure (target: at most %.2f)\n", figureName, atMost);
-        return;
-    }
-    std::fprintf(stderr, "%s = %.3f (target: at most %.2f) %s\n", figureName, figure, atMost,
-                 figure <= atMost ? "met" : "MISSED");
+// A figure printed after the run, and the most it may be; NaN for a figure with no target.
+struct Verdict {
+    const char* figureName;
+    std::function<double(const TargetReporter&)> figure;
+    double atMost = std::numeric_limits<double>::quiet_NaN();
+};
+
+// Takes Google Benchmark's flags out of argv; what is left must be the program's own `arguments`.
+[[nodiscard]] inline bool parseBenchmarkFlags(int& argc, char** argv, int arguments,
+                                              const char* usage) {
+    benchmark::Initialize(&argc, argv);
+    if (argc == arguments + 1)
+        return true;
+    std::fputs(usage, stderr);
+    return false;
 }
 
-// A figure with no target, on stderr beside the verdicts.
-inline void reportFigure(const char* figureName, double figure) {
+// A measurement made once, in turns inside it where it compares: its figures are counters, its
+// time the one it sets.
+inline void registerMeasurement(const char* name, std::function<void(benchmark::State&)> measure) {
+    benchmark::RegisterBenchmark(name, std::move(measure))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Runs what is registered, with the output the flags choose, then prints the verdicts on stderr,
+// out of that output. The program's exit status: 1 if a benchmark failed.
+[[nodiscard]] inline int runBenchmarks(std::initializer_list<Verdict> verdicts) {
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     std::fflush(stdout);
-    std::fprintf(stderr, "%s = %.3f\n", figureName, figure);
+    for (const Verdict& verdict : verdicts) {
+        const double figure = verdict.figure(reporter);
+        if (std::isnan(verdict.atMost))
+            std::fprintf(stderr, "%s = %.3f\n", verdict.figureName, figure);
+        else if (std::isnan(figure))
+            std::fprintf(stderr, "%s: no figure (target: at most %.2f)\n", verdict.figureName,
+                         verdict.atMost);
+        else
+            std::fprintf(stderr, "%s = %.3f (target: at most %.2f) %s\n", verdict.figureName,
+                         figure, verdict.atMost, figure <= verdict.atMost ? "met" : "MISSED");
+    }
+    return reporter.failed() ? 1 : 0;
 }
 
 } // namespace dorvanel

@@ -4,7 +4,6 @@
 #include "window_settings.h"
 #include "x_client.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -124,9 +123,3 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
 
 } // namespace
 } // namespace dorvanel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv); // for the picture's image plugin
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

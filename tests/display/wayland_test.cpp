@@ -5,7 +5,6 @@
 #include "wayland_session.h"
 #include "window_settings.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -231,9 +230,3 @@ INSTANTIATE_TEST_SUITE_P(Scales, WaylandScaleTest, testing::Values(1.5, 2.0),
 
 } // namespace
 } // namespace dorvanel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv); // for the picture's image plugin
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
