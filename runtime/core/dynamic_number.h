@@ -59,12 +59,16 @@ public:
         __asm__ __volatile__("" : "+r"(whole_));
     }
 
-    // Whole-number sums are the hot path of the pacing wait: they are handled here, inline and
-    // without a branch on the result's kind; everything else goes through the tables.
+    // Whole-number sums are the hot path of the pacing wait: they are handled here, inline;
+    // everything else goes through the tables. The sum starts as a copy of a, so that its unused
+    // real payload is a's, 0 like that of every whole number: passed through rather than set, a
+    // loop of sums never touches a floating-point register.
     [[nodiscard]] friend DynamicNumber operator+(DynamicNumber a, DynamicNumber b) {
-        std::int32_t sum = 0;
-        if (bothWhole(a, b) && !__builtin_add_overflow(a.whole_, b.whole_, &sum)) [[likely]] {
-            return wholeSum(widerWholeKind(a, b), sum);
+        DynamicNumber sum = a;
+        if (bothWhole(a, b) && !__builtin_add_overflow(a.whole_, b.whole_, &sum.whole_))
+            [[likely]] {
+            sum.kind_ = wholeSumKind(widerWholeKind(a, b), sum.whole_);
+            return sum;
         }
         return addByTable(a.kind_, a.whole_, a.real_, b.kind_, b.whole_, b.real_);
     }
@@ -95,11 +99,11 @@ private:
     static constexpr Kind widerWholeKind(DynamicNumber a, DynamicNumber b) noexcept {
         return static_cast<Kind>(static_cast<unsigned>(a.kind_) | static_cast<unsigned>(b.kind_));
     }
-    // A sum of two whole numbers of the given kind, widened from Int16 to Int32 when it leaves
-    // the 16-bit range. Written to need no branch: a conditional move will do.
-    static constexpr DynamicNumber wholeSum(Kind wider, std::int32_t sum) noexcept {
-        const bool leaves16 = sum != static_cast<std::int16_t>(sum);
-        return {leaves16 ? Kind::Int32 : wider, sum};
+    // The kind of a sum of two whole numbers of the given kind: widened from Int16 to Int32 when
+    // it leaves the 16-bit range. A branch, well predicted, costs less here than a flag turned
+    // into a value (setcc or cmov), which competes with the loop's branches for the same ports.
+    static constexpr Kind wholeSumKind(Kind wider, std::int32_t sum) noexcept {
+        return sum != static_cast<std::int16_t>(sum) ? Kind::Int32 : wider;
     }
 
     // Not a union: kept apart, the tag and the whole number stay in registers of their own in the
