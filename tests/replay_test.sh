@@ -17,7 +17,7 @@ grep -q '"call":"Text"' "$scratch/one.jsonl" && fail "a one-step run wrote the f
 "$replay" --width 10 --height 20 --png "$scratch/run.png" >"$scratch/run.jsonl" 2>/dev/null
 [ "$(tail -1 "$scratch/run.jsonl" | sed -E 's/^\{"step":([0-9]+),.*/\1/')" -eq 21 ] || fail "not 21 steps"
 [ "$(grep -c '"field":"Text1","text":"dorvanel"' "$scratch/run.jsonl")" -eq 20 ] || fail "Text1 writes"
-grep -Eq '^\{"step":1,"call":"Print","kind":"int16","value":1,"text":"1"\}$' "$scratch/run.jsonl" ||
+grep -Eq '^\{"step":1,"call":"Print","kind":"int16","value":1,"text":"1","x":0,"y":[0-9]+\}$' "$scratch/run.jsonl" ||
     fail "pause is not printed as the 16-bit 1"
 [ "$(head -c 8 "$scratch/run.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG"
 

@@ -75,7 +75,7 @@ std::string jsonString(std::string_view text) {
     return quoted + '"';
 }
 
-CallLog::CallLog(Form& target, std::FILE* out)
+CallLog::CallLog(SurfaceForm& target, std::FILE* out)
     : target_(target), out_(out), text1_(*this, target.Text1(), "Text1"),
       text2_(*this, target.Text2(), "Text2") {}
 
@@ -96,7 +96,8 @@ void CallLog::Circle(float x, float y, float radius, ColourValue colour, float a
 
 void CallLog::Print(DynamicNumber value) {
     writeLine(R"("call":"Print","kind":")" + std::string(kindName(value.kind())) + R"(","value":)" +
-              valueText(value) + R"(,"text":)" + jsonString(displayText(value)));
+              valueText(value) + R"(,"text":)" + jsonString(displayText(value)) + R"(,"x":)" +
+              jsonNumber(target_.currentX()) + R"(,"y":)" + jsonNumber(target_.currentY()));
     target_.Print(value);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// A Form that passes every call on to another and writes it down first, as one JSON object per
-// line. Steps are numbered by their Point call, the first call of every step.
-#include "form.h"
+// A Form that passes every call on to a window's form and writes it down first, as one JSON
+// object per line. Steps are numbered by their Point call, the first call of every step.
+#include "surface_form.h"
 
 #include <cstdio>
 #include <string>
@@ -11,7 +11,7 @@ namespace dorvanel {
 
 class CallLog final : public Form {
 public:
-    CallLog(Form& target, std::FILE* out);
+    CallLog(SurfaceForm& target, std::FILE* out);
 
     [[nodiscard]] float ScaleWidth() const override { return target_.ScaleWidth(); }
     [[nodiscard]] float ScaleHeight() const override { return target_.ScaleHeight(); }
@@ -37,7 +37,7 @@ private:
 
     void writeLine(const std::string& fields);
 
-    Form& target_;
+    SurfaceForm& target_;
     std::FILE* out_;
     int step_ = 0;
     LoggedField text1_;

@@ -1,6 +1,7 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
 #include "child_process.h"
 #include "form_window.h"
+#include "replayed_run.h"
 #include "window_settings.h"
 #include "x_client.h"
 
@@ -88,6 +89,13 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     }
     EXPECT_GE(changed, 2000) << "the animation did not show";
     EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));
+    // Once the run has ended, its last drawings are on the screen: what the handler drew, pixel
+    // for pixel.
+    const QImage after = captureWhenStill([&] { return x_.capture(*window); }, picture, 300s);
+    ASSERT_FALSE(after.isNull()) << "the run never ended";
+    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
+    ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
+    EXPECT_EQ(pixelsUnlikeReplay(after, replayed), 0);
 
     x_.askToClose(*window);
     const auto status = program.waitForExit(120s);

@@ -2,6 +2,7 @@
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
 #include "form_window.h"
+#include "replayed_run.h"
 #include "wayland_session.h"
 #include "window_settings.h"
 
@@ -63,19 +64,9 @@ protected:
         window_ = *found;
     }
 
-    // The window once it shows something other than the last capture and then holds still:
-    // a run draws at every step, so a still window is one whose run has ended.
     QImage captureWhenStill(WaylandSession& session, const QImage& before) {
-        QImage last = session.capture(window_);
-        const auto deadline = std::chrono::steady_clock::now() + kRunPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(500ms);
-            QImage next = session.capture(window_);
-            if (next == last && next != before)
-                return next;
-            last = std::move(next);
-        }
-        return {};
+        return dorvanel::captureWhenStill([&] { return session.capture(window_); }, before,
+                                          kRunPatience);
     }
 
     std::optional<int> closeAndWait(WaylandSession& session) {
@@ -120,11 +111,16 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
         << "the second field shows no text at first";
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
+    ASSERT_TRUE(session.movePointerAway());
     const QImage after = captureWhenStill(session, before);
     ASSERT_FALSE(after.isNull()) << "the run never ended";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
     EXPECT_GT(changedPixels(after, picture), 20000);
+    // The run's last drawings are on the screen: what the handler drew, pixel for pixel.
+    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
+    ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
+    EXPECT_EQ(pixelsUnlikeReplay(after, replayed), 0);
     EXPECT_NE(after.pixel(849, 528), picture.pixel(849, 528));
     // "dorvanel" in the first field instead of "nothing here", a blank in the second.
     const QRect text1 = fieldRect(kDorvanelWindow.fields[0]).adjusted(1, 1, -1, -1);

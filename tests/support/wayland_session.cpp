@@ -134,6 +134,7 @@ public:
 
     // Returns once the release is sent.
     bool click(QPoint at) { return move(at, 0) && move(at, 1) && move(at, 0); }
+    bool hover(QPoint at) { return move(at, 0); }
 
 private:
     bool handshake() {
@@ -339,17 +340,24 @@ bool WaylandSession::windowGone(const std::string& appId) {
     return !findNode(appId);
 }
 
-bool WaylandSession::click(QPoint at) {
-    // wayvnc's framebuffer is the output in pixels; the compositor maps it onto the output's
-    // logical extent.
-    if (!pointer_)
-        return false;
+// wayvnc's framebuffer is the output in pixels; the compositor maps it onto the output's logical
+// extent.
+QPoint WaylandSession::toFramebuffer(QPoint logical) const {
     const QSize pixels = pointer_->framebuffer();
-    const auto toPixels = [](int logical, int pixelExtent, int logicalExtent) {
-        return static_cast<int>(std::lround(logical * double(pixelExtent) / logicalExtent));
+    const auto scaled = [](int value, int pixelExtent, int logicalExtent) {
+        return static_cast<int>(std::lround(value * double(pixelExtent) / logicalExtent));
     };
-    return pointer_->click({toPixels(at.x(), pixels.width(), outputLogical_.width()),
-                            toPixels(at.y(), pixels.height(), outputLogical_.height())});
+    return {scaled(logical.x(), pixels.width(), outputLogical_.width()),
+            scaled(logical.y(), pixels.height(), outputLogical_.height())};
+}
+
+bool WaylandSession::click(QPoint at) {
+    return pointer_ && pointer_->click(toFramebuffer(at));
+}
+
+bool WaylandSession::movePointerAway() {
+    return pointer_ && pointer_->hover(toFramebuffer(
+                           {outputLogical_.width() - 1, outputLogical_.height() - 1}));
 }
 
 bool WaylandSession::askToClose(const std::string& appId) {

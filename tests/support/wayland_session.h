@@ -43,6 +43,9 @@ public:
 
     // A click of the primary button at a point in logical coordinates, through wayvnc.
     [[nodiscard]] bool click(QPoint at);
+    // The pointer to the output's far corner, where the compositor's cursor is out of the
+    // screenshots of a window.
+    [[nodiscard]] bool movePointerAway();
     // What the desktop does when the user closes the window: xdg_toplevel.close.
     [[nodiscard]] bool askToClose(const std::string& appId);
 
@@ -55,6 +58,7 @@ private:
     // A command or question over sway's IPC socket; its JSON answer, or nothing.
     [[nodiscard]] std::optional<QByteArray> ask(int type, const QByteArray& payload);
     [[nodiscard]] std::vector<std::string> asCompositorUser(std::vector<std::string> command) const;
+    [[nodiscard]] QPoint toFramebuffer(QPoint logical) const;
 
     std::string failure_;
     std::string compositorFolder_; // the compositor's runtime folder
