@@ -34,7 +34,7 @@ bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
 		$(BUILD_DIR)/bench/startup_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/minimal_window
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
-		$(BUILD_DIR)/bench/desktop_run_bench $(BUILD_DIR)/app/dorvanel
+		$(BUILD_DIR)/bench/desktop_run_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/present_bench
 
 # The Debian package, in build/package/.
 package: build

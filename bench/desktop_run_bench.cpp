@@ -1,17 +1,25 @@
 // One clicked run of the built program on X11 and on Wayland, timed from outside as a user
 // sees it, in turns within one benchmark run: Xvfb (make bench runs this under xvfb-run) against
-// sway on its headless backend, started here.
+// sway on its headless backend, started here. Each is set against the floor measured in the same
+// rounds: the run's 2033 waits as plain-integer loops, everything else left out. The share of a
+// run its presents take comes from present_bench, run on each desktop in turn.
 //
 // A run is timed as the program's main thread sees it, from outside: the spell it runs flat out
 // after the click, since the run's busy-waits keep it on the processor and an idle window hardly
 // uses it. The click's way to the program is left out, alike on both.
 #include "child_process.h"
 #include "median.h"
+#include "plain_wait.h"
 #include "target_reporter.h"
 #include "wayland_session.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -25,9 +33,14 @@
 namespace dorvanel {
 namespace {
 
-// Rounds of one run on each desktop, and the most a Wayland run may take against an X11 one.
+// Rounds of one run on each desktop, and the most a Wayland run may take against an X11 one,
+// a run against its floor, and presents of a run.
 constexpr int kRounds = 15;
 constexpr double kWaylandTarget = 1.15;
+constexpr double kFloorTarget = 2.0;
+constexpr double kPresentShareTarget = 0.05;
+// A run's waits at the stored size: one for every quarter of t up to half the width.
+constexpr int kStepsAtStoredSize = 2033;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -71,7 +84,35 @@ std::optional<double> busySpell(pid_t pid) {
 struct Desktop {
     const char* name;
     std::function<std::optional<double>()> run;
+    std::vector<std::string> environment; // for present_bench
 };
+
+// The floor of a run: its waits on a plain integer, in seconds.
+double floorOfARun() {
+    const auto start = Clock::now();
+    for (int step = 0; step < kStepsAtStoredSize; ++step)
+        benchmark::DoNotOptimize(plainWait());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// present_bench's share of a run spent presenting, on the desktop the environment names.
+std::optional<double> presentShare(const std::string& presentBench,
+                                   const std::vector<std::string>& environment) {
+    const QTemporaryDir folder;
+    const QString out = folder.filePath("present.json");
+    ChildProcess bench(presentBench,
+                       {"--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
+                       environment);
+    const auto status = bench.waitForExit(120s);
+    QFile file(out);
+    if (!status || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonArray runs =
+        QJsonDocument::fromJson(file.readAll()).object()["benchmarks"].toArray();
+    if (runs.isEmpty() || !runs.first().toObject().contains("present_share"))
+        return std::nullopt;
+    return runs.first().toObject()["present_share"].toDouble();
+}
 
 std::optional<double> onX11(XClient& x, const std::string& program) {
     ChildProcess process(program);
@@ -101,7 +142,8 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
 
 // The rounds take turns, so that each round's two runs are moments apart and their ratio is free
 // of the machine's drift; the figure is the median of those ratios.
-void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& program) {
+void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::string& program,
+                                const std::string& presentBench) {
     XClient x;
     WaylandSession wayland;
     if (!x.isOpen() || !wayland.failure().empty()) {
@@ -110,13 +152,16 @@ void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& 
         state.SkipWithError(why.c_str());
         return;
     }
+    std::vector<std::string> waylandEnvironment = wayland.clientEnvironment();
+    waylandEnvironment.push_back("QT_QPA_PLATFORM=wayland");
     const Desktop desktops[] = {
-        {"X11 (Xvfb)", [&] { return onX11(x, program); }},
-        {"Wayland (sway)", [&] { return onWayland(wayland, program); }},
+        {"X11 (Xvfb)", [&] { return onX11(x, program); }, {"QT_QPA_PLATFORM=xcb"}},
+        {"Wayland (sway)", [&] { return onWayland(wayland, program); }, waylandEnvironment},
     };
     for (auto _ : state) {
-        std::vector<double> runs[2], ratios;
+        std::vector<double> runs[2], overFloor[2], ratios, floors;
         for (int round = 0; round < kRounds; ++round) {
+            floors.push_back(floorOfARun());
             for (int which = 0; which < 2; ++which) {
                 const auto run = desktops[which].run();
                 if (!run) {
@@ -125,14 +170,24 @@ void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& 
                     return;
                 }
                 runs[which].push_back(*run);
+                overFloor[which].push_back(*run / floors.back());
             }
             ratios.push_back(runs[1].back() / runs[0].back());
         }
         state.SetIterationTime(median(runs[1]));
         state.counters["rounds"] = kRounds;
+        state.counters["floor_ms"] = 1e3 * median(floors);
         state.counters["x11_ms"] = 1e3 * median(runs[0]);
         state.counters["wayland_ms"] = 1e3 * median(runs[1]);
+        state.counters["x11_over_floor"] = median(overFloor[0]);
+        state.counters["wayland_over_floor"] = median(overFloor[1]);
         state.counters["wayland_over_x11"] = median(ratios);
+        const char* shareNames[] = {"x11_present_share", "wayland_present_share"};
+        for (int which = 0; which < 2; ++which) {
+            const auto share = presentShare(presentBench, desktops[which].environment);
+            if (share)
+                state.counters[shareNames[which]] = *share;
+        }
     }
 }
 
@@ -142,18 +197,28 @@ void BM_ClickedRunWaylandAgainstX11(benchmark::State& state, const std::string& 
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv);
-    if (!parseBenchmarkFlags(
-            argc, argv, 1,
-            "usage: desktop_run_bench [benchmark flags] DORVANEL (under an X server)\n"))
+    if (!parseBenchmarkFlags(argc, argv, 2,
+                             "usage: desktop_run_bench [benchmark flags] DORVANEL PRESENT_BENCH "
+                             "(under an X server)\n"))
         return 2;
-    const std::string program = argv[1];
-    registerMeasurement("BM_ClickedRunWaylandAgainstX11", [&](benchmark::State& state) {
-        BM_ClickedRunWaylandAgainstX11(state, program);
+    const std::string program = argv[1], presentBench = argv[2];
+    registerMeasurement("BM_ClickedRunOnEachDesktop", [&](benchmark::State& state) {
+        BM_ClickedRunOnEachDesktop(state, program, presentBench);
     });
-    return runBenchmarks({{"a clicked run, Wayland / X11, median of the rounds' ratios",
-                           [](const TargetReporter& reporter) {
-                               return reporter.counter("BM_ClickedRunWaylandAgainstX11",
-                                                       "wayland_over_x11");
-                           },
-                           kWaylandTarget}});
+    const auto counter = [](const char* name) {
+        return [name](const TargetReporter& reporter) {
+            return reporter.counter("BM_ClickedRunOnEachDesktop", name);
+        };
+    };
+    return runBenchmarks({
+        {"a clicked run, Wayland / X11, median of the rounds' ratios", counter("wayland_over_x11"),
+         kWaylandTarget},
+        {"a clicked run on X11 / its floor, median of the rounds' ratios",
+         counter("x11_over_floor"), kFloorTarget},
+        {"a clicked run on Wayland / its floor, median of the rounds' ratios",
+         counter("wayland_over_floor"), kFloorTarget},
+        {"presents' share of a run on X11", counter("x11_present_share"), kPresentShareTarget},
+        {"presents' share of a run on Wayland", counter("wayland_present_share"),
+         kPresentShareTarget},
+    });
 }

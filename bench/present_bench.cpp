@@ -1,8 +1,8 @@
-// One whole run of the real window on a real X server (make bench runs this under xvfb-run),
-// started by a click, with the wall time split into the pacing waits, the drawing calls and the
-// presents. A present repaints at most once per display refresh; the repaints it makes are set
-// against their floor: the same regions, at the same moments of the run, repainted by a minimal
-// Qt widget that holds the same picture.
+// One whole run of the real window on a real display (make bench runs this under xvfb-run, and
+// desktop_run_bench on Wayland as well), started by a click, with the wall time split into the
+// pacing waits, the drawing calls and the presents. A present repaints at most once per display
+// refresh; the repaints it makes are set against their floor: the same regions, at the same moments
+// of the run, repainted by a minimal Qt widget that holds the same picture.
 #include "click.h"
 #include "form_window.h"
 #include "forwarding_form.h"
@@ -176,6 +176,7 @@ void BM_ClickedRun(benchmark::State& state) {
         state.counters["minimal_repaint_us"] = 1e6 * median(floor);
         state.counters["repaint_ratio"] = median(timed->repaints) / median(floor);
         state.counters["wall_ratio"] = wall / parts;
+        state.counters["present_share"] = timed->presenting / wall;
     }
 }
 BENCHMARK(BM_ClickedRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
