@@ -17,11 +17,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/none.dorvanel.dorvanel.
     fail "the metainfo file does not validate"
 
 # A PNG's width and height are the two big-endian words at bytes 16 to 23.
-for size in 16 32; do
+for size in 16 32 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/dorvanel.png"
     [ -f "$png" ] || fail "no ${size}x${size} icon"
     read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
         awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
 done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/dorvanel.svg" || fail "no scalable icon"
 echo "install test: all in place"

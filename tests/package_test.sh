@@ -18,8 +18,11 @@ dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9.]+\)' || fail "not 
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Qt's Wayland platform not recommended"
 
 dpkg -x "$deb" "$scratch/root"
-for file in usr/bin/dorvanel usr/share/applications/dorvanel.desktop \
-    usr/share/icons/hicolor/16x16/apps/dorvanel.png usr/share/icons/hicolor/32x32/apps/dorvanel.png \
+icons=(usr/share/icons/hicolor/scalable/apps/dorvanel.svg)
+for size in 16 32 48 64 128 256; do
+    icons+=("usr/share/icons/hicolor/${size}x${size}/apps/dorvanel.png")
+done
+for file in usr/bin/dorvanel usr/share/applications/dorvanel.desktop "${icons[@]}" \
     usr/share/metainfo/none.dorvanel.dorvanel.metainfo.xml usr/share/doc/dorvanel/copyright \
     usr/share/doc/dorvanel/changelog.gz usr/share/man/man6/dorvanel.6.gz; do
     [ -f "$scratch/root/$file" ] || fail "missing $file"

@@ -1,16 +1,23 @@
 // Renders the program's background picture and icon into the folder it is given. Everything is
 // seeded, nothing reads the clock: run twice, it writes the same bytes twice.
+#include "desktop_icon.h"
 #include "icon_file.h"
 #include "jpeg_file.h"
 #include "night_photograph.h"
+#include "png_file.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace dorvanel {
 namespace {
 
 constexpr int kJpegQuality = 98;
+// The sizes a desktop asks for beyond the window's own 16 and 32: docks, launcher grids and
+// software centres.
+constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
 
 // Share of pixels whose every channel is below 40: the picture is meant to be mostly night.
 double darkShare(const assets::RgbImage& image) {
@@ -41,5 +48,12 @@ int main(int argc, char** argv) {
                                                   assets::renderPyramid(16)};
     if (!assets::writeIcon(folder + "/dorvanel.ico", icons))
         return 1;
+    std::filesystem::create_directories(folder + "/icons");
+    for (const int size : kDesktopIconSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        if (!assets::writePng(folder + "/icons/" + name + ".png", assets::renderDesktopIcon(size)))
+            return 1;
+    }
+    std::ofstream(folder + "/icons/dorvanel.svg") << assets::desktopIconSvg();
     return 0;
 }
