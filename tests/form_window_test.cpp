@@ -3,6 +3,7 @@
 #include "runtime_error.h"
 #include "window_settings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -104,6 +105,18 @@ TEST_F(FormWindowTest, AScreenReaderCanSayWhatEachPartIs) {
     }
     EXPECT_EQ(window_->accessibleName(), "dorvanel");
     EXPECT_NE(field("Text1").accessibleName(), field("Text2").accessibleName());
+
+    // A window, for a screen reader to announce when it is activated; the fields are text.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "dorvanel");
+    EXPECT_EQ(window->childCount(), 2);
+    for (const char* name : {"Text1", "Text2"}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&field(name));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->role(), QAccessible::EditableText) << name;
+    }
 }
 
 TEST_F(FormWindowTest, Text1HasTheFocusAndTabLeadsToText2) {

@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils appstream xdotool
     devscripts lintian dpkg-dev openbox
     sway wayvnc grim
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QIcon>
@@ -15,6 +16,13 @@
 namespace dorvanel {
 
 namespace {
+
+// A plain widget shown as a top-level window is a "filler" to assistive technology, which then
+// has no window to announce: this one is a window, a frame to AT-SPI.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 QRegion exposedRegion(const QExposeEvent& event) {
     QT_WARNING_PUSH
@@ -51,6 +59,8 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
       text1_(settings.fields[0], toQFont(settings.fieldFont), this),
       text2_(settings.fields[1], toQFont(settings.fieldFont), this), field1_(text1_),
       field2_(text2_), form_(*this, surface_, field1_, field2_), onClick_(std::move(onClick)) {
+    static const bool accessibleAsAWindow = (QAccessible::installFactory(windowAccessible), true);
+    (void)accessibleAsAWindow;
     setObjectName(QString::fromUtf8(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
     setAccessibleName(QString::fromUtf8(settings.caption));

@@ -193,6 +193,19 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
 }
 
 // On a screen of higher density the window keeps its size in its own units, and a click draws.
+// The accessibility tree does not depend on the display protocol; here it is read on Wayland.
+TEST_F(WaylandTest, AScreenReaderFindsTheWindowAndItsFields) {
+    WaylandSession session;
+    ASSERT_TRUE(session.failure().empty()) << session.failure();
+    ChildProcess check(
+        "dbus-run-session",
+        {"--", "bash", DORVANEL_ACCESSIBILITY_TEST, DORVANEL_EXECUTABLE, "--opened-only"},
+        session.clientEnvironment());
+    const auto status = check.waitForExit(120s);
+    ASSERT_TRUE(status) << "the check did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << check.errorOutput();
+}
+
 class WaylandScaleTest : public WaylandTest, public testing::WithParamInterface<double> {};
 
 TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {

@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""What a screen reader reads of dorvanel through AT-SPI, checked against what it should.
+
+    accessibility_tree.py opened   the window as it opens: application, frame, two text fields
+    accessibility_tree.py run      the first field after a run reads "dorvanel", the second " "
+
+Waits for the tree to show what it should, then prints the tree and exits 0; prints what it
+found instead and exits 1 when it does not within the patience given in seconds (default 30).
+"""
+import sys
+import time
+
+import pyatspi
+
+FIELDS = {"Top-left text": "nothing here", "Bottom-right text": "gone world"}
+AFTER_A_RUN = {"Top-left text": "dorvanel", "Bottom-right text": " "}
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def describe(node, depth=0):
+    lines = ["  " * depth + f"{node.getRoleName()} {node.name!r} text={text_of(node)!r}"]
+    for child in node:
+        lines += describe(child, depth + 1)
+    return lines
+
+
+def problems(expected_texts):
+    """What is wrong with the tree now; nothing when it is as it should be."""
+    apps = [app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "dorvanel"]
+    if len(apps) != 1:
+        return [f"{len(apps)} applications named dorvanel"], None
+    app = apps[0]
+    frames = [child for child in app if child.getRole() == pyatspi.ROLE_FRAME]
+    if len(frames) != 1 or frames[0].name != "dorvanel" or not frames[0].description:
+        return ["no frame named dorvanel, with a description, in the application"], app
+    texts = {child.name: text_of(child) for child in frames[0] if child.getRole() == pyatspi.ROLE_TEXT}
+    if texts != expected_texts:
+        return [f"the frame's text fields are {texts}, not {expected_texts}"], app
+    return [], app
+
+
+def main():
+    expected = AFTER_A_RUN if sys.argv[1:2] == ["run"] else FIELDS
+    patience = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    deadline = time.monotonic() + patience
+    while True:
+        found, app = problems(expected)
+        if not found or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    if app is not None:
+        print("\n".join(describe(app)))
+    for problem in found:
+        print("accessibility test:", problem, file=sys.stderr)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
