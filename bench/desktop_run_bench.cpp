@@ -142,8 +142,10 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
 
 // The rounds take turns, so that each round's two runs are moments apart and their ratio is free
 // of the machine's drift; the figure is the median of those ratios.
-void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::string& program,
-                                const std::string& presentBench) {
+// The programs: dorvanel, then present_bench.
+void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::string>& programs) {
+    const std::string& program = programs[0];
+    const std::string& presentBench = programs[1];
     XClient x;
     WaylandSession wayland;
     if (!x.isOpen() || !wayland.failure().empty()) {
@@ -197,28 +199,24 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::string& prog
 int main(int argc, char** argv) {
     using namespace dorvanel;
     QCoreApplication application(argc, argv);
-    if (!parseBenchmarkFlags(argc, argv, 2,
-                             "usage: desktop_run_bench [benchmark flags] DORVANEL PRESENT_BENCH "
-                             "(under an X server)\n"))
-        return 2;
-    const std::string program = argv[1], presentBench = argv[2];
-    registerMeasurement("BM_ClickedRunOnEachDesktop", [&](benchmark::State& state) {
-        BM_ClickedRunOnEachDesktop(state, program, presentBench);
-    });
-    const auto counter = [](const char* name) {
-        return [name](const TargetReporter& reporter) {
-            return reporter.counter("BM_ClickedRunOnEachDesktop", name);
-        };
-    };
-    return runBenchmarks({
-        {"a clicked run, Wayland / X11, median of the rounds' ratios", counter("wayland_over_x11"),
-         kWaylandTarget},
-        {"a clicked run on X11 / its floor, median of the rounds' ratios",
-         counter("x11_over_floor"), kFloorTarget},
-        {"a clicked run on Wayland / its floor, median of the rounds' ratios",
-         counter("wayland_over_floor"), kFloorTarget},
-        {"presents' share of a run on X11", counter("x11_present_share"), kPresentShareTarget},
-        {"presents' share of a run on Wayland", counter("wayland_present_share"),
-         kPresentShareTarget},
-    });
+    const char* const name = "BM_ClickedRunOnEachDesktop";
+    const auto counter = [name](const char* counterName) { return counterOf(name, counterName); };
+    return measurePrograms(
+        argc, argv,
+        {.name = name,
+         .usage = "usage: desktop_run_bench [benchmark flags] DORVANEL PRESENT_BENCH "
+                  "(under an X server)\n",
+         .programs = 2,
+         .measure = BM_ClickedRunOnEachDesktop},
+        {
+            {"a clicked run, Wayland / X11, median of the rounds' ratios",
+             counter("wayland_over_x11"), kWaylandTarget},
+            {"a clicked run on X11 / its floor, median of the rounds' ratios",
+             counter("x11_over_floor"), kFloorTarget},
+            {"a clicked run on Wayland / its floor, median of the rounds' ratios",
+             counter("wayland_over_floor"), kFloorTarget},
+            {"presents' share of a run on X11", counter("x11_present_share"), kPresentShareTarget},
+            {"presents' share of a run on Wayland", counter("wayland_present_share"),
+             kPresentShareTarget},
+        });
 }

@@ -38,9 +38,5 @@ int main(int argc, char** argv) {
     if (!parseBenchmarkFlags(argc, argv, 0, "usage: pacing_bench [benchmark flags]\n"))
         return 2;
     return runBenchmarks({{"BM_PacingWait / BM_PacingWaitPlainInt, medians",
-                           [](const TargetReporter& reporter) {
-                               return reporter.medianTime("BM_PacingWait") /
-                                      reporter.medianTime("BM_PacingWaitPlainInt");
-                           },
-                           kTargetRatio}});
+                           medianRatio("BM_PacingWait", "BM_PacingWaitPlainInt"), kTargetRatio}});
 }

@@ -185,21 +185,14 @@ BENCHMARK(BM_ClickedRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
-    using namespace dorvanel;
     QApplication application(argc, argv);
-    if (!parseBenchmarkFlags(argc, argv, 0,
-                             "usage: present_bench [benchmark flags] (under an X server)\n"))
+    if (!dorvanel::parseBenchmarkFlags(
+            argc, argv, 0, "usage: present_bench [benchmark flags] (under an X server)\n"))
         return 2;
-    return runBenchmarks({
+    return dorvanel::runBenchmarks({
         {"a repaint / the minimal widget's, medians",
-         [](const TargetReporter& reporter) {
-             return reporter.counter("BM_ClickedRun", "repaint_ratio");
-         },
-         kRepaintTarget},
-        {"run wall time / the sum of its parts",
-         [](const TargetReporter& reporter) {
-             return reporter.counter("BM_ClickedRun", "wall_ratio");
-         },
-         kWallTarget},
+         dorvanel::counterOf("BM_ClickedRun", "repaint_ratio"), dorvanel::kRepaintTarget},
+        {"run wall time / the sum of its parts", dorvanel::counterOf("BM_ClickedRun", "wall_ratio"),
+         dorvanel::kWallTarget},
     });
 }

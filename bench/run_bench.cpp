@@ -80,9 +80,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (!parseBenchmarkFlags(argc, argv, 0, "usage: run_bench [benchmark flags]\n"))
         return 2;
-    return runBenchmarks(
-        {{"BM_RunWithoutWait / BM_EllipsesOnly, medians", [](const TargetReporter& reporter) {
-              return reporter.medianTime("BM_RunWithoutWait") /
-                     reporter.medianTime("BM_EllipsesOnly");
-          }}});
+    return runBenchmarks({{"BM_RunWithoutWait / BM_EllipsesOnly, medians",
+                           medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly")}});
 }

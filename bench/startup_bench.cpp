@@ -55,15 +55,15 @@ bool runOnce(XClient& x, const std::string& executable, QRgb towerPixel, Sample&
     return true;
 }
 
-void BM_StartUpAgainstMinimalWindow(benchmark::State& state, const std::string& dorvanel,
-                                    const std::string& minimalWindow) {
+// The programs: dorvanel, then the minimal window.
+void BM_StartUpAgainstMinimalWindow(benchmark::State& state,
+                                    const std::vector<std::string>& programs) {
     XClient x;
     if (!x.isOpen()) {
         state.SkipWithError("no X server; run it under xvfb-run");
         return;
     }
     const QRgb towerPixel = QImage(QString::fromUtf8(kDorvanelWindow.picture)).pixel(kTowerPixel);
-    const std::string programs[] = {dorvanel, minimalWindow};
     for (auto _ : state) {
         std::vector<double> times[2], memory[2];
         for (int round = 0; round < kRounds; ++round) {
@@ -93,24 +93,19 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state, const std::string& 
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
-    using namespace dorvanel;
     QCoreApplication application(argc, argv); // for the picture's image plugin
-    if (!parseBenchmarkFlags(argc, argv, 2,
-                             "usage: startup_bench [benchmark flags] DORVANEL MINIMAL_WINDOW "
-                             "(under an X server)\n"))
-        return 2;
-    const std::string dorvanel = argv[1], minimalWindow = argv[2];
-    registerMeasurement("BM_StartUpAgainstMinimalWindow", [&](benchmark::State& state) {
-        BM_StartUpAgainstMinimalWindow(state, dorvanel, minimalWindow);
-    });
-    const auto counter = [](const char* name) {
-        return [name](const TargetReporter& reporter) {
-            return reporter.counter("BM_StartUpAgainstMinimalWindow", name);
-        };
-    };
-    return runBenchmarks({
-        {"start-up time, dorvanel / minimal window, medians", counter("time_ratio"),
-         kStartUpTarget},
-        {"peak memory, dorvanel / minimal window, medians", counter("memory_ratio"), kMemoryTarget},
-    });
+    const char* const name = "BM_StartUpAgainstMinimalWindow";
+    return dorvanel::measurePrograms(
+        argc, argv,
+        {.name = name,
+         .usage = "usage: startup_bench [benchmark flags] DORVANEL MINIMAL_WINDOW "
+                  "(under an X server)\n",
+         .programs = 2,
+         .measure = dorvanel::BM_StartUpAgainstMinimalWindow},
+        {
+            {"start-up time, dorvanel / minimal window, medians",
+             dorvanel::counterOf(name, "time_ratio"), dorvanel::kStartUpTarget},
+            {"peak memory, dorvanel / minimal window, medians",
+             dorvanel::counterOf(name, "memory_ratio"), dorvanel::kMemoryTarget},
+        });
 }

@@ -72,6 +72,23 @@ struct Verdict {
     double atMost = std::numeric_limits<double>::quiet_NaN();
 };
 
+// A verdict's figure: a counter of a benchmark's last run.
+[[nodiscard]] inline std::function<double(const TargetReporter&)> counterOf(std::string benchmark,
+                                                                            std::string name) {
+    return [benchmark = std::move(benchmark), name = std::move(name)](const TargetReporter& r) {
+        return r.counter(benchmark, name);
+    };
+}
+
+// A verdict's figure: the ratio of two repeated benchmarks' median times.
+[[nodiscard]] inline std::function<double(const TargetReporter&)>
+medianRatio(std::string numerator, std::string denominator) {
+    return [numerator = std::move(numerator),
+            denominator = std::move(denominator)](const TargetReporter& r) {
+        return r.medianTime(numerator) / r.medianTime(denominator);
+    };
+}
+
 // Takes Google Benchmark's flags out of argv; what is left must be the program's own `arguments`.
 [[nodiscard]] inline bool parseBenchmarkFlags(int& argc, char** argv, int arguments,
                                               const char* usage) {
@@ -110,6 +127,27 @@ inline void registerMeasurement(const char* name, std::function<void(benchmark::
                          figure, verdict.atMost, figure <= verdict.atMost ? "met" : "MISSED");
     }
     return reporter.failed() ? 1 : 0;
+}
+
+// A benchmark program that makes one measurement of the programs named on its command line.
+struct ProgramsMeasurement {
+    const char* name;
+    const char* usage;
+    int programs; // how many paths the command line gives
+    void (*measure)(benchmark::State&, const std::vector<std::string>& programs);
+};
+
+// The whole of such a program's main, once its Qt application is made.
+[[nodiscard]] inline int measurePrograms(int argc, char** argv,
+                                         const ProgramsMeasurement& measurement,
+                                         std::initializer_list<Verdict> verdicts) {
+    if (!parseBenchmarkFlags(argc, argv, measurement.programs, measurement.usage))
+        return 2;
+    registerMeasurement(
+        measurement.name,
+        [measure = measurement.measure, programs = std::vector<std::string>(argv + 1, argv + argc)](
+            benchmark::State& state) { measure(state, programs); });
+    return runBenchmarks(verdicts);
 }
 
 } // namespace dorvanel

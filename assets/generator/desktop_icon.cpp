@@ -1,5 +1,7 @@
 #include "desktop_icon.h"
 
+#include "plane.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,10 +14,7 @@ namespace {
 
 // The drawing, in a 32-unit square: the pyramid seen from a little above and to the left, as
 // the window icon shows it at 32 by 32, with the lamp up and to the left.
-struct Point {
-    double x;
-    double y;
-};
+using Point = PointOf<double>;
 constexpr Point kApex{16.0, 2.0};
 constexpr Point kLeft{2.5, 25.0};
 constexpr Point kFront{18.0, 30.0};
@@ -43,15 +42,6 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kSilver{192, 192, 192};
 constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kWhite{255, 255, 255};
-
-double cross(Point a, Point b, Point c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool inside(Point p, Point a, Point b, Point c) {
-    const double ab = cross(a, b, p), bc = cross(b, c, p), ca = cross(c, a, p);
-    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-}
 
 double distanceToSegment(Point p, Point a, Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;

@@ -1,5 +1,7 @@
 #include "icon_file.h"
 
+#include "plane.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -34,20 +36,7 @@ constexpr std::uint8_t kSilver = 7;
 constexpr std::uint8_t kGrey = 8;
 constexpr std::uint8_t kWhite = 15;
 
-struct Point {
-    float x;
-    float y;
-};
-
-// Twice the signed area of abc: positive when c lies to the left of a -> b.
-float cross(Point a, Point b, Point c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool inside(Point p, Point a, Point b, Point c) {
-    const float ab = cross(a, b, p), bc = cross(b, c, p), ca = cross(c, a, p);
-    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-}
+using Point = PointOf<float>;
 
 float distanceToLine(Point p, Point a, Point b) {
     return std::abs(cross(a, b, p)) / std::hypot(b.x - a.x, b.y - a.y);
