@@ -100,8 +100,11 @@ std::optional<double> presentShare(const std::string& presentBench,
                                    const std::vector<std::string>& environment) {
     const QTemporaryDir folder;
     const QString out = folder.filePath("present.json");
-    ChildProcess bench(presentBench,
-                       {"--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
+    // Its own report goes to the file; its console, which would mix into this program's output,
+    // nowhere.
+    ChildProcess bench("sh",
+                       {"-c", "exec \"$0\" \"$@\" >/dev/null", presentBench,
+                        "--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
                        environment);
     const auto status = bench.waitForExit(120s);
     QFile file(out);
