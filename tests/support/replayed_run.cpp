@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <thread>
-#include <vector>
+#include <utility>
 
 namespace dorvanel {
 
@@ -46,33 +46,40 @@ ReplayedRun replayRun(const std::string& replay) {
     return replayed;
 }
 
-int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed) {
-    const QRect area = replayed.area.rect();
-    std::vector<bool> ignored(static_cast<std::size_t>(area.width()) * area.height());
-    QRegion ignoredRegion = replayed.clockLines;
-    for (const TextFieldSettings& field : kDorvanelWindow.fields)
-        ignoredRegion += fieldRect(field);
-    for (const QRect& rect : ignoredRegion& area)
+namespace {
+
+// The image with a region painted black.
+QImage blanked(QImage image, const QRegion& region) {
+    for (const QRect& rect : region& image.rect())
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
-                ignored[static_cast<std::size_t>(y) * area.width() + x] = true;
-    int unlike = 0;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            unlike += !ignored[static_cast<std::size_t>(y) * area.width() + x] &&
-                      (!shown.valid(x, y) || shown.pixel(x, y) != replayed.area.pixel(x, y));
-    return unlike;
+                image.setPixel(x, y, 0xFF000000);
+    return image;
+}
+
+QRegion fieldsRegion() {
+    QRegion fields;
+    for (const TextFieldSettings& field : kDorvanelWindow.fields)
+        fields += fieldRect(field);
+    return fields;
 }
 
 // The fields blanked: the focused one's caret blinks whether a run goes on or not.
 QImage withoutFields(QImage image) {
-    for (const TextFieldSettings& field : kDorvanelWindow.fields) {
-        const QRect blanked = fieldRect(field) & image.rect();
-        for (int y = blanked.top(); y <= blanked.bottom(); ++y)
-            for (int x = blanked.left(); x <= blanked.right(); ++x)
-                image.setPixel(x, y, 0xFF000000);
-    }
-    return image;
+    return blanked(std::move(image), fieldsRegion());
+}
+
+} // namespace
+
+int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed) {
+    const QRegion ignored = replayed.clockLines + fieldsRegion();
+    const QImage expected = blanked(replayed.area, ignored);
+    const QImage compared = blanked(shown, ignored);
+    int unlike = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            unlike += !compared.valid(x, y) || compared.pixel(x, y) != expected.pixel(x, y);
+    return unlike;
 }
 
 QImage captureWhenStill(const std::function<QImage()>& capture, const QImage& before,
