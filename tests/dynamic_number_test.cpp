@@ -121,6 +121,13 @@ TEST(DynamicNumberWidening, AtTheEdgesOfEachRange) {
         {int32(INT32_MIN) * int16(-1), real(2147483648.0)},
         {int32(65536) * int32(65536), real(4294967296.0)},
         {int32(INT32_MAX) + int32(INT32_MAX), real(4294967294.0)},
+        // Past either end of the 32-bit range, whichever operand is the 16-bit one.
+        {int32(INT32_MIN) + int16(-1), real(-2147483649.0)},
+        {int16(-1) + int32(INT32_MIN), real(-2147483649.0)},
+        {int16(1) + int32(INT32_MAX), real(2147483648.0)},
+        {int32(INT32_MIN) + int32(INT32_MIN), real(-4294967296.0)},
+        {int32(INT32_MIN) + int32(INT32_MAX), int32(-1)},
+        {int16(-32768) + int16(-32768), int32(-65536)},
     };
     for (const Case& c : cases)
         expectSame(c.result, c.expected);

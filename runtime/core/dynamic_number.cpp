@@ -187,11 +187,13 @@ DynamicNumber DynamicNumber::toDouble() const {
     return fromDouble(numericValue());
 }
 
-DynamicNumber DynamicNumber::addByTable(Kind aKind, std::int32_t aWhole, double aReal, Kind bKind,
-                                        std::int32_t bWhole, double bReal) {
-    DynamicNumber a(aKind, aWhole);
+DynamicNumber DynamicNumber::addByTable(std::uint64_t aWord, double aReal, std::uint64_t bWord,
+                                        double bReal) {
+    DynamicNumber a;
+    a.word_ = aWord;
     a.real_ = aReal;
-    DynamicNumber b(bKind, bWhole);
+    DynamicNumber b;
+    b.word_ = bWord;
     b.real_ = bReal;
     return calculate(Operation::Add, a, b);
 }

@@ -17,7 +17,7 @@ public:
     constexpr DynamicNumber() noexcept : DynamicNumber(Kind::Int16, 0) {}
 
     [[nodiscard]] static constexpr DynamicNumber fromInt16(std::int16_t value) noexcept {
-        return {Kind::Int16, value};
+        return {Kind::Int16, std::int32_t{value}};
     }
     [[nodiscard]] static constexpr DynamicNumber fromInt32(std::int32_t value) noexcept {
         return {Kind::Int32, value};
@@ -28,23 +28,25 @@ public:
     // day. Years 100 to 9999 are valid, anything else overflows.
     [[nodiscard]] static DynamicNumber fromDate(double days);
 
-    [[nodiscard]] constexpr Kind kind() const noexcept { return kind_; }
-    [[nodiscard]] constexpr bool isInt16() const noexcept { return kind_ == Kind::Int16; }
-    [[nodiscard]] constexpr bool isInt32() const noexcept { return kind_ == Kind::Int32; }
-    [[nodiscard]] constexpr bool isWhole() const noexcept { return kind_ <= Kind::Int32; }
-    [[nodiscard]] constexpr bool isSingle() const noexcept { return kind_ == Kind::Single; }
-    [[nodiscard]] constexpr bool isDouble() const noexcept { return kind_ == Kind::Double; }
-    [[nodiscard]] constexpr bool isDate() const noexcept { return kind_ == Kind::Date; }
+    [[nodiscard]] constexpr Kind kind() const noexcept { return static_cast<Kind>(word_ >> 32); }
+    [[nodiscard]] constexpr bool isInt16() const noexcept { return hasTag(Kind::Int16); }
+    [[nodiscard]] constexpr bool isInt32() const noexcept { return hasTag(Kind::Int32); }
+    [[nodiscard]] constexpr bool isWhole() const noexcept { return word_ < kWordsOf(Kind::Single); }
+    [[nodiscard]] constexpr bool isSingle() const noexcept { return hasTag(Kind::Single); }
+    [[nodiscard]] constexpr bool isDouble() const noexcept { return hasTag(Kind::Double); }
+    [[nodiscard]] constexpr bool isDate() const noexcept { return hasTag(Kind::Date); }
 
     // Each as* reads the payload of its own kind; asInt32 serves both whole kinds.
-    [[nodiscard]] constexpr std::int32_t asInt32() const noexcept { return whole_; }
+    [[nodiscard]] constexpr std::int32_t asInt32() const noexcept {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(word_) ^ kWholeOffset);
+    }
     [[nodiscard]] constexpr float asSingle() const noexcept { return static_cast<float>(real_); }
     [[nodiscard]] constexpr double asDouble() const noexcept { return real_; }
     [[nodiscard]] constexpr double asDate() const noexcept { return real_; }
 
     // The value of any kind as a double, exactly: every kind's range and precision fit in one.
     [[nodiscard]] constexpr double numericValue() const noexcept {
-        return isWhole() ? whole_ : real_;
+        return isWhole() ? asInt32() : real_;
     }
 
     [[nodiscard]] DynamicNumber toSingle() const;
@@ -52,32 +54,36 @@ public:
 
     // Makes the optimiser forget what it knows of the value, so that a loop of operations on it
     // really runs instead of being folded into its result. Costs no instruction of its own. The
-    // tag says which payload is the value, so with the tag unknown nothing can be worked out in
-    // advance; the floating-point payload need not be hidden as well.
-    void hideFromOptimizer() noexcept {
-        __asm__ __volatile__("" : "+r"(kind_));
-        __asm__ __volatile__("" : "+r"(whole_));
-    }
+    // word holds the tag, which says which payload is the value, so with the word unknown nothing
+    // can be worked out in advance; the floating-point payload need not be hidden as well.
+    void hideFromOptimizer() noexcept { __asm__ __volatile__("" : "+r"(word_)); }
 
-    // Whole-number sums are the hot path of the pacing wait: they are handled here, inline;
-    // everything else goes through the tables. The sum starts as a copy of a, so that its unused
-    // real payload is a's, 0 like that of every whole number: passed through rather than set, a
-    // loop of sums never touches a floating-point register.
+    // Whole-number sums are the hot path of the pacing wait: they are handled here, inline, on
+    // the words (see word_); everything else goes through the tables. One of the operands lends
+    // its word to the sum and the other adds its value to it: the 16-bit one when there is one,
+    // so that the sum's tag starts as the wider kind. The unused real payload is the lender's,
+    // 0 like that of every whole number: passed through rather than set, a loop of sums never
+    // touches a floating-point register.
     [[nodiscard]] friend DynamicNumber operator+(DynamicNumber a, DynamicNumber b) {
-        DynamicNumber sum = a;
-        if (bothWhole(a, b) && !__builtin_add_overflow(a.whole_, b.whole_, &sum.whole_))
-            [[likely]] {
-            sum.kind_ = wholeSumKind(widerWholeKind(a, b), sum.whole_);
-            return sum;
+        const bool bIsAdded = b.isInt16() || (a.isInt32() && b.isInt32());
+        if (bIsAdded || a.isInt16()) {
+            DynamicNumber sum = bIsAdded ? a : b;
+            sum.word_ += static_cast<std::uint64_t>(std::int64_t{(bIsAdded ? b : a).asInt32()});
+            // The tag is still Int32 only when the lender was an Int32 and nothing overflowed.
+            if (sum.isInt32()) [[likely]]
+                return sum;
+            if (a.isInt16() && b.isInt16())
+                return sum.widenedFromInt16();
         }
-        return addByTable(a.kind_, a.whole_, a.real_, b.kind_, b.whole_, b.real_);
+        return addByTable(a.word_, a.real_, b.word_, b.real_);
     }
 
     // Numeric comparison, whatever the kinds.
     [[nodiscard]] friend std::partial_ordering operator<=>(DynamicNumber a,
                                                            DynamicNumber b) noexcept {
-        if (bothWhole(a, b)) [[likely]]
-            return a.whole_ <=> b.whole_;
+        // The whole payloads are offset binary, which orders as the values do.
+        if ((a.word_ | b.word_) < kWordsOf(Kind::Single)) [[likely]]
+            return static_cast<std::uint32_t>(a.word_) <=> static_cast<std::uint32_t>(b.word_);
         return a.numericValue() <=> b.numericValue();
     }
     [[nodiscard]] friend bool operator==(DynamicNumber a, DynamicNumber b) noexcept {
@@ -85,32 +91,47 @@ public:
     }
 
 private:
-    constexpr DynamicNumber(Kind kind, std::int32_t whole) noexcept : kind_(kind), whole_(whole) {}
-    constexpr DynamicNumber(Kind kind, double real) noexcept : kind_(kind), real_(real) {}
+    static constexpr std::uint32_t kWholeOffset = 0x8000'0000U;
 
-    // Every sum that leaves the fast path. It takes the fields apart, in registers, so that the
-    // fast path never packs a value into the words of a call it does not make.
-    [[gnu::cold]] static DynamicNumber addByTable(Kind aKind, std::int32_t aWhole, double aReal,
-                                                  Kind bKind, std::int32_t bWhole, double bReal);
-
-    static constexpr bool bothWhole(DynamicNumber a, DynamicNumber b) noexcept {
-        return (static_cast<unsigned>(a.kind_) | static_cast<unsigned>(b.kind_)) <= 1U;
-    }
-    static constexpr Kind widerWholeKind(DynamicNumber a, DynamicNumber b) noexcept {
-        return static_cast<Kind>(static_cast<unsigned>(a.kind_) | static_cast<unsigned>(b.kind_));
-    }
-    // The kind of a sum of two whole numbers of the given kind: widened from Int16 to Int32 when
-    // it leaves the 16-bit range. A branch, well predicted, costs less here than a flag turned
-    // into a value (setcc or cmov), which competes with the loop's branches for the same ports.
-    static constexpr Kind wholeSumKind(Kind wider, std::int32_t sum) noexcept {
-        return sum != static_cast<std::int16_t>(sum) ? Kind::Int32 : wider;
+    // Tests the tag on the whole word rather than shifted out of it: a shift would compete with
+    // the fast path's branches for the same execution ports.
+    [[nodiscard]] constexpr bool hasTag(Kind kind) const noexcept {
+        return word_ - kWordsOf(kind) < kWordsOf(Kind::Int32);
     }
 
-    // Not a union: kept apart, the tag and the whole number stay in registers of their own in the
-    // fast path instead of being merged into and out of a shared word.
-    Kind kind_;
-    std::int32_t whole_ = 0; // Int16 and Int32
-    double real_ = 0.0;      // Single (exactly, as a double), Double and Date
+    // The first word of the given kind: its tag, with the lowest whole payload.
+    static constexpr std::uint64_t kWordsOf(Kind kind) noexcept {
+        return std::uint64_t{static_cast<std::uint32_t>(kind)} << 32;
+    }
+
+    constexpr DynamicNumber(Kind kind, std::int32_t whole) noexcept
+        : word_(kWordsOf(kind) | (static_cast<std::uint32_t>(whole) ^ kWholeOffset)) {}
+    constexpr DynamicNumber(Kind kind, double real) noexcept
+        : DynamicNumber(kind, std::int32_t{0}) {
+        real_ = real;
+    }
+
+    // A sum of two 16-bit numbers, which cannot leave the 32-bit range, takes the Int32 tag when
+    // it leaves the 16-bit one.
+    [[nodiscard]] constexpr DynamicNumber widenedFromInt16() const noexcept {
+        DynamicNumber sum = *this;
+        if (asInt32() != static_cast<std::int16_t>(asInt32()))
+            sum.word_ += kWordsOf(Kind::Int32);
+        return sum;
+    }
+
+    // Every sum that leaves the fast path. It takes the words apart, in registers, so that the
+    // fast path never packs a value into memory for a call it does not make.
+    [[gnu::cold]] static DynamicNumber addByTable(std::uint64_t aWord, double aReal,
+                                                  std::uint64_t bWord, double bReal);
+
+    // The tag in the high half, the whole payload in the low half offset by 2^31 (0 for the
+    // kinds that use real_). With the offset, a whole sum that leaves the 32-bit range carries
+    // into the tag or borrows from it, whichever way it goes: so the one test that the sum's tag
+    // is still Int32 is both the kind check and the overflow check of the fast path, and the
+    // wait costs a single branch beside its loop's own.
+    std::uint64_t word_;
+    double real_ = 0.0; // Single (exactly, as a double), Double and Date
 };
 
 [[nodiscard]] DynamicNumber operator-(DynamicNumber a, DynamicNumber b);
