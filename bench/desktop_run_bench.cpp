@@ -2,7 +2,8 @@
 // sees it, in turns within one benchmark run: Xvfb (make bench runs this under xvfb-run) against
 // sway on its headless backend, started here. Each is set against the floor measured in the same
 // rounds: the run's 2033 waits as plain-integer loops, everything else left out. The share of a
-// run its presents take comes from present_bench, run on each desktop in turn.
+// run its presents take comes from present_bench, run on each desktop in turn, on Wayland once
+// wayvnc, which the clicks need, no longer mirrors the screen.
 //
 // A run is timed as the program's main thread sees it, from outside: the spell it runs flat out
 // after the click, since the run's busy-waits keep it on the processor and an idle window hardly
@@ -187,6 +188,7 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         state.counters["x11_over_floor"] = median(overFloor[0]);
         state.counters["wayland_over_floor"] = median(overFloor[1]);
         state.counters["wayland_over_x11"] = median(ratios);
+        wayland.stopMirroring();
         const char* shareNames[] = {"x11_present_share", "wayland_present_share"};
         for (int which = 0; which < 2; ++which) {
             const auto share = presentShare(presentBench, desktops[which].environment);

@@ -284,6 +284,11 @@ bool WaylandSession::start(double scale) {
     return true;
 }
 
+void WaylandSession::stopMirroring() {
+    pointer_.reset();
+    vncServer_.reset();
+}
+
 std::vector<std::string> WaylandSession::clientEnvironment() const {
     // No X server: DISPLAY goes, and so does any platform chosen for the tests themselves, so
     // that Qt picks its platform as on a user's Wayland desktop.

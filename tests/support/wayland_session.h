@@ -46,6 +46,9 @@ public:
     // The pointer to the output's far corner, where the compositor's cursor is out of the
     // screenshots of a window.
     [[nodiscard]] bool movePointerAway();
+    // Stops wayvnc, whose client has it copy the screen at every frame: the desktop as a user
+    // has it, for measuring. Clicks go with it.
+    void stopMirroring();
     // What the desktop does when the user closes the window: xdg_toplevel.close.
     [[nodiscard]] bool askToClose(const std::string& appId);
 
