@@ -1,6 +1,6 @@
-// One whole run of the real window on a real display (make bench runs this under xvfb-run, and
-// desktop_run_bench on Wayland as well), started by a click, with the wall time split into the
-// pacing waits, the drawing calls and the presents. A present repaints at most once per display
+// Whole runs of the real window on a real display (make bench runs this under xvfb-run, and
+// desktop_run_bench on Wayland as well), each started by a click, with the wall time split into
+// the pacing waits, the drawing calls and the presents. A present repaints at most once per display
 // refresh; the repaints it makes are set against their floor: the same regions, at the same moments
 // of the run, repainted by a minimal Qt widget that holds the same picture.
 #include "click.h"
@@ -25,6 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs clicked one after the other in the same window: a single run repaints some fifteen times,
+// too few for a steady median, and only the first pays for the buffers the windowing system
+// allocates for a new window, which the share of the first run shows apart.
+constexpr int kRuns = 5;
 constexpr double kRepaintTarget = 1.0;
 constexpr double kWallTarget = 1.2;
 
@@ -141,12 +145,14 @@ void BM_ClickedRun(benchmark::State& state) {
         RepaintWatcher watcher;
         Clock::time_point runStart;
         double wall = 0;
+        double firstWall = 0;
+        double firstPresenting = 0;
         std::unique_ptr<TimedForm> timed;
         FormWindow window(kDorvanelWindow, [&](Form&) {
             runStart = Clock::now();
             watcher.repaints.clear();
             runAnimation(*timed, timedWait);
-            wall = seconds(Clock::now() - runStart);
+            wall += seconds(Clock::now() - runStart);
         });
         timed = std::make_unique<TimedForm>(window.form(), watcher);
         window.show();
@@ -154,29 +160,39 @@ void BM_ClickedRun(benchmark::State& state) {
             state.SkipWithError("the window never showed; run this under xvfb-run");
             return;
         }
-        window.installEventFilter(&watcher);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
-        window.removeEventFilter(&watcher);
+        std::vector<double> floor;
+        for (int run = 0; run < kRuns; ++run) {
+            window.installEventFilter(&watcher);
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+            window.removeEventFilter(&watcher);
+            if (run == 0) {
+                firstWall = wall;
+                firstPresenting = timed->presenting;
+            }
+            // During the run only: the last repaint comes after it, from the window.
+            const std::vector<double> runFloor = minimalRepaints(watcher.repaints, runStart);
+            floor.insert(floor.end(), runFloor.begin(), runFloor.end());
+        }
         if (timed->presents == 0 || timed->repaints.empty()) {
             state.SkipWithError("the click ran no step");
             return;
         }
-        state.SetIterationTime(wall);
+        state.SetIterationTime(wall / kRuns);
 
-        // During the run only: the last repaint comes after it, from the window.
-        const std::vector<double> floor = minimalRepaints(watcher.repaints, runStart);
         const double steps = timed->presents;
         const double parts = waitSeconds + timed->drawing + timed->presenting;
-        state.counters["steps"] = steps;
+        state.counters["runs"] = kRuns;
+        state.counters["steps"] = steps / kRuns;
         state.counters["wait_us"] = 1e6 * waitSeconds / steps;
         state.counters["drawing_us"] = 1e6 * timed->drawing / steps;
         state.counters["present_us"] = 1e6 * timed->presenting / steps;
-        state.counters["repaints"] = static_cast<double>(timed->repaints.size());
+        state.counters["repaints"] = static_cast<double>(timed->repaints.size()) / kRuns;
         state.counters["repaint_us"] = 1e6 * median(timed->repaints);
         state.counters["minimal_repaint_us"] = 1e6 * median(floor);
         state.counters["repaint_ratio"] = median(timed->repaints) / median(floor);
         state.counters["wall_ratio"] = wall / parts;
         state.counters["present_share"] = timed->presenting / wall;
+        state.counters["first_run_present_share"] = firstPresenting / firstWall;
     }
 }
 BENCHMARK(BM_ClickedRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
