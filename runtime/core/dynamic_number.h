@@ -31,7 +31,9 @@ public:
     [[nodiscard]] constexpr Kind kind() const noexcept { return static_cast<Kind>(word_ >> 32); }
     [[nodiscard]] constexpr bool isInt16() const noexcept { return hasTag(Kind::Int16); }
     [[nodiscard]] constexpr bool isInt32() const noexcept { return hasTag(Kind::Int32); }
-    [[nodiscard]] constexpr bool isWhole() const noexcept { return word_ < kWordsOf(Kind::Single); }
+    [[nodiscard]] constexpr bool isWhole() const noexcept {
+        return word_ < firstWordOf(Kind::Single);
+    }
     [[nodiscard]] constexpr bool isSingle() const noexcept { return hasTag(Kind::Single); }
     [[nodiscard]] constexpr bool isDouble() const noexcept { return hasTag(Kind::Double); }
     [[nodiscard]] constexpr bool isDate() const noexcept { return hasTag(Kind::Date); }
@@ -82,7 +84,7 @@ public:
     [[nodiscard]] friend std::partial_ordering operator<=>(DynamicNumber a,
                                                            DynamicNumber b) noexcept {
         // The whole payloads are offset binary, which orders as the values do.
-        if ((a.word_ | b.word_) < kWordsOf(Kind::Single)) [[likely]]
+        if ((a.word_ | b.word_) < firstWordOf(Kind::Single)) [[likely]]
             return static_cast<std::uint32_t>(a.word_) <=> static_cast<std::uint32_t>(b.word_);
         return a.numericValue() <=> b.numericValue();
     }
@@ -96,16 +98,16 @@ private:
     // Tests the tag on the whole word rather than shifted out of it: a shift would compete with
     // the fast path's branches for the same execution ports.
     [[nodiscard]] constexpr bool hasTag(Kind kind) const noexcept {
-        return word_ - kWordsOf(kind) < kWordsOf(Kind::Int32);
+        return word_ - firstWordOf(kind) < firstWordOf(Kind::Int32);
     }
 
     // The first word of the given kind: its tag, with the lowest whole payload.
-    static constexpr std::uint64_t kWordsOf(Kind kind) noexcept {
+    static constexpr std::uint64_t firstWordOf(Kind kind) noexcept {
         return std::uint64_t{static_cast<std::uint32_t>(kind)} << 32;
     }
 
     constexpr DynamicNumber(Kind kind, std::int32_t whole) noexcept
-        : word_(kWordsOf(kind) | (static_cast<std::uint32_t>(whole) ^ kWholeOffset)) {}
+        : word_(firstWordOf(kind) | (static_cast<std::uint32_t>(whole) ^ kWholeOffset)) {}
     constexpr DynamicNumber(Kind kind, double real) noexcept
         : DynamicNumber(kind, std::int32_t{0}) {
         real_ = real;
@@ -116,11 +118,11 @@ private:
     [[nodiscard]] constexpr DynamicNumber widenedFromInt16() const noexcept {
         DynamicNumber sum = *this;
         if (asInt32() != static_cast<std::int16_t>(asInt32()))
-            sum.word_ += kWordsOf(Kind::Int32);
+            sum.word_ += firstWordOf(Kind::Int32);
         return sum;
     }
 
-    // Every sum that leaves the fast path. It takes the words apart, in registers, so that the
+    // Every sum that leaves the fast path. It takes the operands apart, in registers, so that the
     // fast path never packs a value into memory for a call it does not make.
     [[gnu::cold]] static DynamicNumber addByTable(std::uint64_t aWord, double aReal,
                                                   std::uint64_t bWord, double bReal);
