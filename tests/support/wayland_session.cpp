@@ -190,8 +190,7 @@ WaylandSession::WaylandSession(double scale, QSize outputLogical)
 }
 
 WaylandSession::~WaylandSession() {
-    pointer_.reset();
-    vncServer_.reset();
+    stopMirroring();
     compositor_.reset();
     std::error_code ignored;
     for (const std::string& folder : {compositorFolder_, clientFolder_}) {
