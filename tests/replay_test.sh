@@ -21,13 +21,31 @@ grep -Eq '^\{"step":1,"call":"Print","kind":"int16","value":1,"text":"1","x":0,"
     fail "pause is not printed as the 16-bit 1"
 [ "$(head -c 8 "$scratch/run.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG"
 
-# The whole window, fields included, at the stored size of its drawing area (the PNG header's
-# width and height).
+# The drawing area and the whole window, fields included, at the stored size: 1016 x 741 (the
+# PNG header's width and height, big-endian).
 "$replay" --png "$scratch/area.png" --window-png "$scratch/window.png" >/dev/null 2>&1 ||
     fail "no picture of the window"
-extent() { od -An -tu1 -j16 -N8 "$1"; }
-[ "$(extent "$scratch/window.png")" = "$(extent "$scratch/area.png")" ] ||
-    fail "the window's picture is not the size of its drawing area"
+extent() { od -An -tu1 -j16 -N8 "$1" | tr -s ' ' | sed 's/^ //'; }
+stored="0 0 3 248 0 0 2 229"
+[ "$(extent "$scratch/area.png")" = "$stored" ] || fail "the area is $(extent "$scratch/area.png")"
+[ "$(extent "$scratch/window.png")" = "$stored" ] || fail "the window is $(extent "$scratch/window.png")"
 
-if "$replay" --width wide >/dev/null 2>&1; then fail "a bad width was taken"; fi
+# Bad use is a usage error (status 2, with the usage); a log or a picture that cannot be written
+# is an error (status 1, with the reason). Neither is a crash nor a quiet success.
+expect_status() {
+    local want=$1 what=$2
+    shift 2
+    local status=0
+    "$replay" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    [ "$status" -eq "$want" ] || fail "$what: status $status, not $want"
+    [ -s "$scratch/err" ] || fail "$what: nothing said on stderr"
+}
+expect_status 2 "a bad width" --width wide
+expect_status 2 "an empty picture name" --png ""
+expect_status 2 "an empty window picture name" --window-png ""
+expect_status 1 "a picture in a folder that does not exist" --png "$scratch/no/such/folder.png"
+status=0
+"$replay" --width 10 --height 20 >/dev/full 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "a log written to a full disk: status $status, not 1"
+grep -q "cannot write the log" "$scratch/err" || fail "a full disk, unsaid: $(cat "$scratch/err")"
 echo "replay test: passed"

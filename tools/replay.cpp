@@ -11,6 +11,7 @@
 #include "window_settings.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,9 +43,11 @@ std::optional<Options> parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--png") == 0 && hasValue) {
+        // An empty file name would write nothing and still look like success.
+        if (std::strcmp(argv[i], "--png") == 0 && hasValue && *argv[i + 1] != '\0') {
             options.png = argv[++i];
-        } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue) {
+        } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue &&
+                   *argv[i + 1] != '\0') {
             options.windowPng = argv[++i];
         } else if ((std::strcmp(argv[i], "--width") == 0 ||
                     std::strcmp(argv[i], "--height") == 0) &&
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);
-        std::fputs("  W and H are whole numbers of pixels from 0 to 16384\n", stderr);
+        std::fputs("  W and H are whole numbers of pixels from 0 to 16384; FILE is not empty\n",
+                   stderr);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -97,5 +101,12 @@ int main(int argc, char** argv) {
     // The window as the screen would show it once the run has presented its last drawings.
     const bool saved = save(window.form().image(), options->png) &&
                        save(window.grab().toImage(), options->windowPng);
+    // A log cut short by a full disk or a closed pipe must not pass for a whole one.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "dorvanel-replay: cannot write the log: %s\n",
+                     errno != 0 ? std::strerror(errno) : "a write failed");
+        return 1;
+    }
     return saved ? 0 : 1;
 }

@@ -8,6 +8,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dorvanel {
 
 namespace {
@@ -48,6 +52,25 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     return application;
 }
 
+// Qt 6.4's Wayland platform can hang as the application is destroyed: the main thread may prepare
+// a read of the connection for the first of its two event threads just as that thread is told to
+// quit, which it then does without cancelling the read; the second thread waits for that read in
+// wl_display_read_events forever, and the application's destructor waits for the second thread.
+// So on Wayland the program ends once its window is gone and its output is written, without
+// taking the connection down: the compositor frees all that was the program's when its socket
+// closes. The sanitizer build still checks for leaks, as at an ordinary exit.
+bool teardownMayHang() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+[[noreturn]] void endWithoutTeardown(int status) {
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
 } // namespace
 
 int start(int& argc, char** argv, const ProjectDescription& project) {
@@ -58,10 +81,16 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     const auto application = connectToDisplay(argc, argv);
-    FormWindow window(project.startUpForm, project.click);
-    QGuiApplication::setWindowIcon(window.windowIcon());
-    window.show();
-    return QApplication::exec();
+    int status = 0;
+    {
+        FormWindow window(project.startUpForm, project.click);
+        QGuiApplication::setWindowIcon(window.windowIcon());
+        window.show();
+        status = QApplication::exec();
+    }
+    if (teardownMayHang())
+        endWithoutTeardown(status);
+    return status;
 }
 
 } // namespace dorvanel

@@ -57,22 +57,32 @@ ChildProcess::ChildProcess(const std::string& executable, std::vector<std::strin
     posix_spawn_file_actions_init(&actions);
     if (errorFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
-    if (posix_spawnp(&pid_, executable.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
+    // A process group of its own, led by the program: whatever it starts in turn ends with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    if (posix_spawnp(&pid_, executable.c_str(), &actions, &attributes, argv.data(), env.data()) !=
+        0)
         pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (errorFd >= 0)
         close(errorFd);
 }
 
+// The program's whole group goes, including what it left running after it ended itself.
 ChildProcess::~ChildProcess() {
-    if (started() && !exitStatus_) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    if (started()) {
+        kill(-pid_, SIGKILL);
+        if (!exitStatus_)
+            waitpid(pid_, nullptr, 0);
     }
     std::remove(errorFile_.c_str());
 }
 
-std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience) {
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience,
+                                             const std::function<void()>& idle) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (started() && !exitStatus_ && std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -82,6 +92,8 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience)
             peakResidentKiB_ = usage.ru_maxrss;
             cpuSeconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         } else {
+            if (idle)
+                idle();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }

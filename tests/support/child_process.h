@@ -1,8 +1,10 @@
 #pragma once
 
-// A program started for a test or a benchmark, with its stderr kept in a file, and killed if
-// whoever started it lets go while it still runs.
+// A program started for a test or a benchmark, with its stderr kept in a file, in a process group
+// of its own: when whoever started it lets go, the group is killed, the program and whatever it
+// started (a session bus, a compositor's helpers) alike.
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -23,8 +25,10 @@ public:
     [[nodiscard]] bool started() const noexcept { return pid_ > 0; }
     [[nodiscard]] pid_t pid() const noexcept { return pid_; }
 
-    // The raw wait status, once the program has ended within the time.
-    std::optional<int> waitForExit(std::chrono::milliseconds patience);
+    // The raw wait status, once the program has ended within the time. `idle` runs while
+    // waiting (to serve the clipboard the program reads, say).
+    std::optional<int> waitForExit(std::chrono::milliseconds patience,
+                                   const std::function<void()>& idle = {});
     // The most memory the program ever had resident, in KiB, once it has ended.
     [[nodiscard]] long peakResidentKiB() const noexcept { return peakResidentKiB_; }
     // The processor time the program used, user and system, once it has ended.

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
+#include <initializer_list>
+#include <iterator>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -81,19 +82,6 @@ std::string decimal(double value) {
     return std::string(text, end);
 }
 
-// A port on the loopback interface that nothing listens on at the moment.
-int freeLoopbackPort() {
-    Socket probe(::socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(probe.fd(), reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(probe.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return -1;
-    return ntohs(address.sin_port);
-}
-
 std::optional<QJsonObject> findIn(const QJsonObject& node, const QString& appId) {
     if (node.value("app_id").toString() == appId && node.value("visible").toBool())
         return node;
@@ -114,16 +102,18 @@ QRect rectOf(const QJsonValue& value) {
 
 } // namespace
 
-// The least of the RFB protocol (RFC 6143) that moves a pointer: the handshake without
-// authentication, then PointerEvent messages. Nothing is asked of the server, so it sends
-// nothing after its greeting.
-class RfbPointer {
+// The least of the RFB protocol (RFC 6143) that works a pointer and a keyboard: the handshake
+// without authentication, then PointerEvent and KeyEvent messages. Nothing is asked of the
+// server, so it sends nothing after its greeting. The server handles the messages in the order
+// they were sent, and passes them on to the compositor in that order.
+class RfbInput {
 public:
-    explicit RfbPointer(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
+    explicit RfbInput(const std::string& socketPath) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socketPath.size() >= sizeof address.sun_path)
+            return;
+        std::strcpy(address.sun_path, socketPath.c_str());
         connected_ =
             ::connect(socket_.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
             handshake();
@@ -135,6 +125,16 @@ public:
     // Returns once the release is sent.
     bool click(QPoint at) { return move(at, 0) && move(at, 1) && move(at, 0); }
     bool hover(QPoint at) { return move(at, 0); }
+
+    // The keys pressed in order, then released in the opposite order: a chord.
+    bool chord(std::initializer_list<std::uint32_t> keysyms) {
+        bool sent = true;
+        for (const std::uint32_t keysym : keysyms)
+            sent = sent && key(keysym, true);
+        for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+            sent = sent && key(*keysym, false);
+        return sent;
+    }
 
 private:
     bool handshake() {
@@ -172,6 +172,19 @@ private:
                                          static_cast<std::uint8_t>(at.x()),
                                          static_cast<std::uint8_t>(at.y() >> 8),
                                          static_cast<std::uint8_t>(at.y())};
+        return socket_.sendAll(message, sizeof message);
+    }
+
+    bool key(std::uint32_t keysym, bool down) {
+        std::this_thread::sleep_for(15ms);
+        const std::uint8_t message[8] = {4,
+                                         static_cast<std::uint8_t>(down),
+                                         0,
+                                         0,
+                                         static_cast<std::uint8_t>(keysym >> 24),
+                                         static_cast<std::uint8_t>(keysym >> 16),
+                                         static_cast<std::uint8_t>(keysym >> 8),
+                                         static_cast<std::uint8_t>(keysym)};
         return socket_.sendAll(message, sizeof message);
     }
 
@@ -230,7 +243,9 @@ bool WaylandSession::start(double scale) {
                           << "default_border none\n"
                           << "default_floating_border none\n"
                           // Windows float, as on a desktop that stacks them: at their own size.
-                          << "for_window [app_id=\".*\"] floating enable\n";
+                          << "for_window [app_id=\".*\"] floating enable\n"
+                          // The usual key to close a window, as a user presses it.
+                          << "bindsym Mod1+F4 kill\n";
     if (geteuid() == 0) {
         const passwd* user = getpwnam("nobody");
         if (!user || chown(compositorFolder_.c_str(), user->pw_uid, user->pw_gid) != 0 ||
@@ -268,23 +283,24 @@ bool WaylandSession::start(double scale) {
     }
     outputLogical_ = rectOf(list.first().toObject().value("rect")).size();
 
-    const int port = freeLoopbackPort();
-    auto vnc = asCompositorUser({"wayvnc", "127.0.0.1", std::to_string(port)});
+    // On a socket in the compositor's own folder, which no other program can take first.
+    const std::string vncSocket = compositorFolder_ + "/wayvnc";
+    auto vnc = asCompositorUser({"wayvnc", "--unix-socket", vncSocket});
     vncServer_ =
         std::make_unique<ChildProcess>(vnc.front(), std::vector(vnc.begin() + 1, vnc.end()));
-    while (!pointer_ || !pointer_->connected()) {
+    while (!input_ || !input_->connected()) {
         if (Clock::now() > deadline || vncServer_->waitForExit(0ms)) {
             failure_ = "wayvnc did not start: " + vncServer_->errorOutput();
             return false;
         }
         std::this_thread::sleep_for(20ms);
-        pointer_ = std::make_unique<RfbPointer>(port);
+        input_ = std::make_unique<RfbInput>(vncSocket);
     }
     return true;
 }
 
 void WaylandSession::stopMirroring() {
-    pointer_.reset();
+    input_.reset();
     vncServer_.reset();
 }
 
@@ -347,7 +363,7 @@ bool WaylandSession::windowGone(const std::string& appId) {
 // wayvnc's framebuffer is the output in pixels; the compositor maps it onto the output's logical
 // extent.
 QPoint WaylandSession::toFramebuffer(QPoint logical) const {
-    const QSize pixels = pointer_->framebuffer();
+    const QSize pixels = input_->framebuffer();
     const auto scaled = [](int value, int pixelExtent, int logicalExtent) {
         return static_cast<int>(std::lround(value * double(pixelExtent) / logicalExtent));
     };
@@ -356,12 +372,17 @@ QPoint WaylandSession::toFramebuffer(QPoint logical) const {
 }
 
 bool WaylandSession::click(QPoint at) {
-    return pointer_ && pointer_->click(toFramebuffer(at));
+    return input_ && input_->click(toFramebuffer(at));
 }
 
 bool WaylandSession::movePointerAway() {
-    return pointer_ && pointer_->hover(toFramebuffer(
+    return input_ && input_->hover(toFramebuffer(
                            {outputLogical_.width() - 1, outputLogical_.height() - 1}));
+}
+
+bool WaylandSession::pressCloseKey() {
+    constexpr std::uint32_t kAltL = 0xffe9, kF4 = 0xffc1; // X keysyms, as RFB names keys
+    return input_ && input_->chord({kAltL, kF4});
 }
 
 bool WaylandSession::askToClose(const std::string& appId) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A Wayland desktop of the tests' own: sway on its headless backend, with wayvnc beside it for a
-// pointer and grim for screenshots. Sway refuses to run as root, so under root the compositor and
+// pointer and a keyboard, and grim for screenshots. Sway refuses to run as root, so under root the compositor and
 // wayvnc run as the unprivileged user `nobody`, in a runtime folder of their own; the tests and
 // the programs they start stay who they are and reach the compositor by its socket's full path.
 #include "child_process.h"
@@ -18,7 +18,7 @@
 
 namespace dorvanel {
 
-class RfbPointer;
+class RfbInput;
 
 class WaylandSession {
 public:
@@ -49,8 +49,12 @@ public:
     // Stops wayvnc, whose client has it copy the screen at every frame: the desktop as a user
     // has it, for measuring. Clicks go with it.
     void stopMirroring();
-    // What the desktop does when the user closes the window: xdg_toplevel.close.
+    // What the desktop does when the user closes the window: xdg_toplevel.close, asked for over
+    // sway's own socket, so that it may come before input sent to wayvnc just before.
     [[nodiscard]] bool askToClose(const std::string& appId);
+    // The same, from Alt+F4 pressed on the focused window through wayvnc: it reaches the window
+    // after every click sent before it.
+    [[nodiscard]] bool pressCloseKey();
 
     // The screen in a rectangle of logical coordinates, at the output's resolution.
     [[nodiscard]] QImage capture(QRect area);
@@ -72,7 +76,7 @@ private:
     QSize outputLogical_;
     std::unique_ptr<ChildProcess> compositor_;
     std::unique_ptr<ChildProcess> vncServer_;
-    std::unique_ptr<RfbPointer> pointer_;
+    std::unique_ptr<RfbInput> input_;
 };
 
 } // namespace dorvanel

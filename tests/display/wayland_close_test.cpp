@@ -1,0 +1,60 @@
+// A close ends the program on a busy machine: the built program on sway, clicked and then closed
+// again and again while busy loops hold both processors, as on a user's machine building
+// something. Every process must end within moments of its window going away.
+#include "child_process.h"
+#include "cpu_load.h"
+#include "poll.h"
+#include "wayland_session.h"
+
+#include <QImage>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace dorvanel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kAppId = "dorvanel";
+constexpr int kCycles = 30;
+constexpr int kBusyLoops = 3;
+// How long a process may outlive its window: the rest of a close is freeing memory.
+constexpr auto kOutlivesItsWindow = 5s;
+// Generous bounds for what a loaded machine does slowly; the watchdogs of the states above.
+constexpr auto kPatience = 120s;
+
+TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
+    WaylandSession session;
+    ASSERT_TRUE(session.failure().empty()) << session.failure();
+    const CpuLoad load(kBusyLoops);
+    const QImage picture(":/night.jpg");
+    // The first step's flat ellipse covers this point of the picture.
+    const QPoint firstStep(849, 528);
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        SCOPED_TRACE(testing::Message() << "cycle " << cycle << " of " << kCycles);
+        ChildProcess program(DORVANEL_EXECUTABLE, {}, session.clientEnvironment());
+        const auto window = session.findWindow(kAppId, kPatience);
+        ASSERT_TRUE(window) << "no window: " << program.errorOutput();
+        ASSERT_TRUE(session.click(window->topLeft() + QPoint(500, 400)));
+        const QRect probe(window->topLeft() + firstStep, QSize(1, 1));
+        ASSERT_TRUE(pollUntil(
+            [&] {
+                const QImage shown = session.capture(probe);
+                return !shown.isNull() && shown.pixel(0, 0) != picture.pixel(firstStep);
+            },
+            kPatience))
+            << "the click started no run";
+
+        ASSERT_TRUE(session.pressCloseKey());
+        ASSERT_TRUE(pollUntil([&] { return session.windowGone(kAppId); }, kPatience))
+            << "the window did not close";
+        const auto status = program.waitForExit(kOutlivesItsWindow);
+        ASSERT_TRUE(status) << "the process outlived its window; it said: "
+                            << program.errorOutput();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
+    }
+}
+
+} // namespace
+} // namespace dorvanel
