@@ -11,7 +11,7 @@ packages=(
     libx11-dev xvfb xauth
     desktop-file-utils appstream xdotool
     devscripts lintian dpkg-dev openbox
-    sway wayvnc grim
+    sway wayvnc grim wl-clipboard xclip
     dbus-daemon at-spi2-core python3-pyatspi
 )
 

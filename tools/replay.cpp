@@ -46,8 +46,7 @@ std::optional<Options> parse(int argc, char** argv) {
         // An empty file name would write nothing and still look like success.
         if (std::strcmp(argv[i], "--png") == 0 && hasValue && *argv[i + 1] != '\0') {
             options.png = argv[++i];
-        } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue &&
-                   *argv[i + 1] != '\0') {
+        } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue && *argv[i + 1] != '\0') {
             options.windowPng = argv[++i];
         } else if ((std::strcmp(argv[i], "--width") == 0 ||
                     std::strcmp(argv[i], "--height") == 0) &&

@@ -2,6 +2,7 @@
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
 #include "form_window.h"
+#include "poll.h"
 #include "replayed_run.h"
 #include "wayland_session.h"
 #include "window_settings.h"
@@ -12,7 +13,6 @@
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 
 // Sizes and rectangles in the failure messages, as numbers.
 inline void PrintTo(const QSize& size, std::ostream* out) {
@@ -24,8 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr const char* kAppId = "dorvanel";
-// A run takes some ten seconds in the sanitizer build, and the longest test makes four.
-constexpr auto kRunPatience = 300s;
+// A run takes some ten seconds in the sanitizer build, and the longest test makes four; these
+// bound a wait for a state that should come, so that a fault fails rather than hangs.
+constexpr auto kRunPatience = 120s;
 
 bool insideAField(QPoint at) {
     return fieldRect(kDorvanelWindow.fields[0]).contains(at) ||
@@ -64,13 +65,50 @@ protected:
         window_ = *found;
     }
 
-    QImage captureWhenStill(WaylandSession& session, const QImage& before) {
-        return dorvanel::captureWhenStill([&] { return session.capture(window_); }, before,
-                                          kRunPatience);
+    // The window once its first frame is on the screen: one commit shows the whole window, so
+    // once the second field's text shows, so does the rest. A null image if it never does.
+    QImage captureFirstFrame(WaylandSession& session, double scale = 1.0) {
+        const QRect field = fieldRect(kDorvanelWindow.fields[1]);
+        const QRect scaled(field.topLeft() * scale, field.size() * scale);
+        QImage shown;
+        const bool drawn = pollUntil(
+            [&] {
+                shown = session.capture(window_);
+                return !shown.isNull() && yellowPixels(shown, scaled & shown.rect()) > 0;
+            },
+            kRunPatience, 50ms);
+        return drawn ? shown : QImage();
+    }
+
+    // The window once it shows what the replayed run drew: once the run has ended. A null image
+    // if it never does.
+    QImage captureWhenLike(WaylandSession& session, const ReplayedRun& replayed) {
+        QImage shown;
+        const bool like = pollUntil(
+            [&] {
+                shown = session.capture(window_);
+                return pixelsUnlikeReplay(shown, replayed) == 0;
+            },
+            kRunPatience, 200ms);
+        return like ? shown : QImage();
+    }
+
+    // The text of the focused field, copied out as a user would, once it reads `expected`.
+    std::string focusedFieldText(WaylandSession& session, const std::string& expected) {
+        std::string text;
+        (void)pollUntil(
+            [&] {
+                EXPECT_TRUE(session.press({keysym::kControl, keysym::kA}));
+                EXPECT_TRUE(session.press({keysym::kControl, keysym::kC}));
+                text = session.clipboardText().value_or("");
+                return text == expected;
+            },
+            kRunPatience, 200ms);
+        return text;
     }
 
     std::optional<int> closeAndWait(WaylandSession& session) {
-        EXPECT_TRUE(session.askToClose(kAppId));
+        EXPECT_TRUE(session.pressCloseKey());
         return program_->waitForExit(kRunPatience);
     }
 
@@ -84,16 +122,10 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     EXPECT_EQ(window_.size(), clientSize(kDorvanelWindow));
 
     const QImage picture(":/night.jpg");
-    int changed = -1;
-    for (int attempt = 0; attempt < 100 && changed != 0; ++attempt) {
-        const QImage shown = session.capture(window_);
-        ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow))
-            << "grim took no picture of the window";
-        changed = changedPixels(shown, picture);
-        if (changed != 0)
-            std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_EQ(changed, 0) << "pixels outside the fields that are not the picture's";
+    const QImage shown = captureFirstFrame(session);
+    ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "the window never showed";
+    EXPECT_EQ(changedPixels(shown, picture), 0) << "pixels outside the fields that are not the "
+                                                   "picture's";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status) << "still running after a close request";
@@ -105,27 +137,23 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     WaylandSession session;
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
     const QImage picture(":/night.jpg");
-    std::this_thread::sleep_for(500ms); // the first frame
-    const QImage before = session.capture(window_);
-    ASSERT_GT(yellowPixels(before, fieldRect(kDorvanelWindow.fields[1])), 0)
-        << "the second field shows no text at first";
+    ASSERT_FALSE(captureFirstFrame(session).isNull()) << "the second field shows no text at first";
 
+    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
+    ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
     ASSERT_TRUE(session.movePointerAway());
-    const QImage after = captureWhenStill(session, before);
-    ASSERT_FALSE(after.isNull()) << "the run never ended";
+    // The run's last drawings are on the screen: what the handler drew, pixel for pixel.
+    const QImage after = captureWhenLike(session, replayed);
+    ASSERT_FALSE(after.isNull()) << pixelsUnlikeReplay(session.capture(window_), replayed)
+                                 << " pixels unlike the replayed run's";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
     EXPECT_GT(changedPixels(after, picture), 20000);
-    // The run's last drawings are on the screen: what the handler drew, pixel for pixel.
-    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
-    ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
-    EXPECT_EQ(pixelsUnlikeReplay(after, replayed), 0);
     EXPECT_NE(after.pixel(849, 528), picture.pixel(849, 528));
-    // "dorvanel" in the first field instead of "nothing here", a blank in the second.
-    const QRect text1 = fieldRect(kDorvanelWindow.fields[0]).adjusted(1, 1, -1, -1);
-    EXPECT_GT(yellowPixels(after, text1), 0);
-    EXPECT_NE(after.copy(text1), before.copy(text1));
+    // "dorvanel" in the first field, which has the focus, instead of "nothing here"; a blank in
+    // the second, which has no caret.
+    EXPECT_EQ(focusedFieldText(session, "dorvanel"), "dorvanel");
     EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0)
         << "the second field is not blank";
 
@@ -135,7 +163,7 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
 }
 
 // The processor time of the program from start to close, with `clicks` clicks made at once and
-// the close request right after them, or once its runs have ended.
+// the close request right after them.
 struct Usage {
     double seconds = 0;
     int status = -1;
@@ -143,18 +171,13 @@ struct Usage {
 
 class WaylandRunTest : public WaylandTest {
 protected:
-    Usage runProgram(int clicks, bool closeDuringRun) {
+    Usage runProgram(int clicks) {
         Usage usage;
         startProgram(session_);
         if (HasFatalFailure())
             return usage;
-        std::this_thread::sleep_for(500ms);
-        const QImage before = session_.capture(window_);
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
-        if (clicks > 0 && !closeDuringRun) {
-            EXPECT_FALSE(captureWhenStill(session_, before).isNull()) << "the run never ended";
-        }
         const auto status = closeAndWait(session_);
         EXPECT_TRUE(status) << "still running after a close request";
         usage.status = status.value_or(-1);
@@ -167,10 +190,11 @@ protected:
 
 // A close request made during a run waits for it, and so do the clicks made before it: each
 // starts its run, and then the program ends with status 0. What shows that the runs were made is
-// the processor time they took, each a count of busy-wait additions, against one run's.
+// the processor time they took, each a count of busy-wait additions, against one run's. The close
+// goes the clicks' way, through wayvnc, so that it reaches the program after them.
 TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
-    const Usage idle = runProgram(0, false);
-    const Usage one = runProgram(1, false);
+    const Usage idle = runProgram(0);
+    const Usage one = runProgram(1);
     ASSERT_FALSE(HasFatalFailure());
     const double run = one.seconds - idle.seconds;
     ASSERT_GT(run, 0.0);
@@ -183,7 +207,7 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
     };
     for (const Case c : {Case{1, 0.6}, Case{4, 2.5}}) {
         SCOPED_TRACE(testing::Message() << c.clicks << " clicks, then a close request");
-        const Usage usage = runProgram(c.clicks, true);
+        const Usage usage = runProgram(c.clicks);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(WIFEXITED(usage.status) && WEXITSTATUS(usage.status) == 0)
             << program_->errorOutput();
@@ -212,19 +236,21 @@ TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
     WaylandSession session(GetParam());
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
     EXPECT_EQ(window_.size(), clientSize(kDorvanelWindow));
-    std::this_thread::sleep_for(500ms);
-    const QImage before = session.capture(window_);
-    ASSERT_FALSE(before.isNull());
+    const QImage before = captureFirstFrame(session, GetParam());
+    ASSERT_FALSE(before.isNull()) << "the window never showed";
     EXPECT_GE(before.width(), clientSize(kDorvanelWindow).width());
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
-    const QImage after = captureWhenStill(session, before);
-    ASSERT_FALSE(after.isNull()) << "the run never ended";
-    int changed = 0;
-    for (int y = 0; y < after.height(); y += 2)
-        for (int x = 0; x < after.width(); x += 2)
-            changed += after.pixel(x, y) != before.pixel(x, y);
-    EXPECT_GT(changed, 5000);
+    const auto changed = [&] {
+        const QImage after = session.capture(window_);
+        int count = 0;
+        for (int y = 0; y < after.height() && y < before.height(); y += 2)
+            for (int x = 0; x < after.width() && x < before.width(); x += 2)
+                count += after.pixel(x, y) != before.pixel(x, y);
+        return count;
+    };
+    EXPECT_TRUE(pollUntil([&] { return changed() > 5000; }, kRunPatience, 200ms))
+        << "the run changed " << changed() << " of the pixels sampled";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);

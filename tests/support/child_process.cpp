@@ -41,13 +41,31 @@ double seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
+// A private file for one of the program's outputs: its descriptor, and its name in `path`.
+int keptFile(std::string& path) {
+    char pattern[] = "/tmp/dorvanel-child-XXXXXX";
+    const int fd = mkstemp(pattern);
+    path = fd >= 0 ? pattern : "";
+    return fd;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[512];
+        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
+            text.append(buffer, got);
+        std::fclose(file);
+    }
+    return text;
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const std::string& executable, std::vector<std::string> arguments,
                            std::vector<std::string> environment) {
-    char pattern[] = "/tmp/dorvanel-child-XXXXXX";
-    const int errorFd = mkstemp(pattern);
-    errorFile_ = pattern;
+    const int outputFd = keptFile(outputFile_);
+    const int errorFd = keptFile(errorFile_);
     std::vector<char*> env = mergedEnvironment(environment);
     std::vector<char*> argv{const_cast<char*>(executable.c_str())};
     for (std::string& argument : arguments)
@@ -55,6 +73,8 @@ ChildProcess::ChildProcess(const std::string& executable, std::vector<std::strin
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     if (errorFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
     // A process group of its own, led by the program: whatever it starts in turn ends with it.
@@ -67,8 +87,10 @@ ChildProcess::ChildProcess(const std::string& executable, std::vector<std::strin
         pid_ = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (errorFd >= 0)
-        close(errorFd);
+    for (const int fd : {outputFd, errorFd}) {
+        if (fd >= 0)
+            close(fd);
+    }
 }
 
 // The program's whole group goes, including what it left running after it ended itself.
@@ -78,6 +100,7 @@ ChildProcess::~ChildProcess() {
         if (!exitStatus_)
             waitpid(pid_, nullptr, 0);
     }
+    std::remove(outputFile_.c_str());
     std::remove(errorFile_.c_str());
 }
 
@@ -100,15 +123,12 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience,
     return exitStatus_;
 }
 
+std::string ChildProcess::output() const {
+    return contentsOf(outputFile_);
+}
+
 std::string ChildProcess::errorOutput() const {
-    std::string text;
-    if (FILE* file = std::fopen(errorFile_.c_str(), "r")) {
-        char buffer[512];
-        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
-            text.append(buffer, got);
-        std::fclose(file);
-    }
-    return text;
+    return contentsOf(errorFile_);
 }
 
 } // namespace dorvanel

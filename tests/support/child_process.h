@@ -1,8 +1,8 @@
 #pragma once
 
-// A program started for a test or a benchmark, with its stderr kept in a file, in a process group
-// of its own: when whoever started it lets go, the group is killed, the program and whatever it
-// started (a session bus, a compositor's helpers) alike.
+// A program started for a test or a benchmark, with its stdout and stderr kept in files, in a
+// process group of its own: when whoever started it lets go, the group is killed, the program and
+// whatever it started (a session bus, a compositor's helpers) alike.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -33,9 +33,11 @@ public:
     [[nodiscard]] long peakResidentKiB() const noexcept { return peakResidentKiB_; }
     // The processor time the program used, user and system, once it has ended.
     [[nodiscard]] double cpuSeconds() const noexcept { return cpuSeconds_; }
+    [[nodiscard]] std::string output() const;
     [[nodiscard]] std::string errorOutput() const;
 
 private:
+    std::string outputFile_;
     std::string errorFile_;
     pid_t pid_ = -1;
     std::optional<int> exitStatus_;

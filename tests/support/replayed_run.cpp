@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace dorvanel {
@@ -24,26 +23,54 @@ QRect lineFrom(const QJsonObject& print, int width) {
     return {x, y, width - x, kLineReach};
 }
 
+// A Circle whose colour was sampled in an uncertain place is uncertain over its whole extent: its
+// longer radius, the pen and a pixel of rounding either side.
+QRect extentOf(const QJsonObject& circle) {
+    const double reach = std::fabs(circle.value("radius").toDouble()) + 3;
+    const double x = circle.value("x").toDouble(), y = circle.value("y").toDouble();
+    const auto low = [](double value) { return static_cast<int>(std::floor(value)); };
+    const auto high = [](double value) { return static_cast<int>(std::ceil(value)); };
+    return QRect(QPoint(low(x - reach), low(y - reach)), QPoint(high(x + reach), high(y + reach)));
+}
+
+QRect sampleAt(const QJsonObject& point) {
+    const int x = static_cast<int>(std::floor(point.value("x").toDouble()));
+    const int y = static_cast<int>(std::floor(point.value("y").toDouble()));
+    return {x - 1, y - 1, 3, 3};
+}
+
 } // namespace
 
-ReplayedRun replayRun(const std::string& replay) {
+ReplayedRun replayedRunFromLog(QImage area, const QByteArray& log) {
     ReplayedRun replayed;
+    replayed.area = std::move(area);
+    bool sampledUncertain = false;
+    for (const QByteArray& line : log.split('\n')) {
+        const QJsonObject call = QJsonDocument::fromJson(line).object();
+        const QString name = call.value("call").toString();
+        if (name == "Print" && call.value("kind") == "date")
+            replayed.clockLines += lineFrom(call, replayed.area.width());
+        else if (name == "Point")
+            sampledUncertain = replayed.clockLines.intersects(sampleAt(call)) ||
+                               replayed.sampledClock.intersects(sampleAt(call));
+        else if (name == "Circle" && sampledUncertain)
+            replayed.sampledClock += extentOf(call);
+    }
+    return replayed;
+}
+
+ReplayedRun replayRun(const std::string& replay) {
     const QTemporaryDir folder;
     const QString png = folder.filePath("area.png");
     QProcess process;
     process.start(QString::fromStdString(replay), {"--png", png});
-    if (!process.waitForFinished(300'000) || process.exitCode() != 0) {
-        replayed.failure =
-            "dorvanel-replay failed: " + process.readAllStandardError().toStdString();
-        return replayed;
+    if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ReplayedRun failed;
+        failed.failure = "dorvanel-replay failed: " + process.readAllStandardError().toStdString();
+        return failed;
     }
-    replayed.area = QImage(png);
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        const QJsonObject call = QJsonDocument::fromJson(line).object();
-        if (call.value("call") == "Print" && call.value("kind") == "date")
-            replayed.clockLines += lineFrom(call, replayed.area.width());
-    }
-    return replayed;
+    return replayedRunFromLog(QImage(png), process.readAllStandardOutput());
 }
 
 namespace {
@@ -64,15 +91,10 @@ QRegion fieldsRegion() {
     return fields;
 }
 
-// The fields blanked: the focused one's caret blinks whether a run goes on or not.
-QImage withoutFields(QImage image) {
-    return blanked(std::move(image), fieldsRegion());
-}
-
 } // namespace
 
 int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed) {
-    const QRegion ignored = replayed.clockLines + fieldsRegion();
+    const QRegion ignored = replayed.clockLines + replayed.sampledClock + fieldsRegion();
     const QImage expected = blanked(replayed.area, ignored);
     const QImage compared = blanked(shown, ignored);
     int unlike = 0;
@@ -80,23 +102,6 @@ int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed) {
         for (int x = 0; x < expected.width(); ++x)
             unlike += !compared.valid(x, y) || compared.pixel(x, y) != expected.pixel(x, y);
     return unlike;
-}
-
-QImage captureWhenStill(const std::function<QImage()>& capture, const QImage& before,
-                        std::chrono::seconds patience) {
-    using namespace std::chrono_literals;
-    const QImage unlike = withoutFields(before);
-    QImage last = withoutFields(capture());
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(500ms);
-        QImage next = capture();
-        QImage compared = withoutFields(next);
-        if (compared == last && compared != unlike)
-            return next;
-        last = std::move(compared);
-    }
-    return {};
 }
 
 } // namespace dorvanel

@@ -376,13 +376,24 @@ bool WaylandSession::click(QPoint at) {
 }
 
 bool WaylandSession::movePointerAway() {
-    return input_ && input_->hover(toFramebuffer(
-                           {outputLogical_.width() - 1, outputLogical_.height() - 1}));
+    return input_ &&
+           input_->hover(toFramebuffer({outputLogical_.width() - 1, outputLogical_.height() - 1}));
+}
+
+bool WaylandSession::press(std::initializer_list<std::uint32_t> keysyms) {
+    return input_ && input_->chord(keysyms);
 }
 
 bool WaylandSession::pressCloseKey() {
-    constexpr std::uint32_t kAltL = 0xffe9, kF4 = 0xffc1; // X keysyms, as RFB names keys
-    return input_ && input_->chord({kAltL, kF4});
+    return press({keysym::kAlt, keysym::kF4});
+}
+
+std::optional<std::string> WaylandSession::clipboardText() {
+    ChildProcess paste("wl-paste", {"--no-newline"}, clientEnvironment());
+    const auto status = paste.waitForExit(30s);
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+        return std::nullopt;
+    return paste.output();
 }
 
 bool WaylandSession::askToClose(const std::string& appId) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // A Wayland desktop of the tests' own: sway on its headless backend, with wayvnc beside it for a
-// pointer and a keyboard, and grim for screenshots. Sway refuses to run as root, so under root the compositor and
-// wayvnc run as the unprivileged user `nobody`, in a runtime folder of their own; the tests and
-// the programs they start stay who they are and reach the compositor by its socket's full path.
+// pointer and a keyboard, and grim for screenshots. Sway refuses to run as root, so under root the
+// compositor and wayvnc run as the unprivileged user `nobody`, in a runtime folder of their own;
+// the tests and the programs they start stay who they are and reach the compositor by its socket's
+// full path.
 #include "child_process.h"
 
 #include <QImage>
@@ -11,12 +12,23 @@
 #include <QPoint>
 #include <QRect>
 #include <chrono>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dorvanel {
+
+// The X keysyms of the keys the tests press, as RFB names keys.
+namespace keysym {
+constexpr std::uint32_t kAlt = 0xffe9;
+constexpr std::uint32_t kControl = 0xffe3;
+constexpr std::uint32_t kF4 = 0xffc1;
+constexpr std::uint32_t kA = 0x61;
+constexpr std::uint32_t kC = 0x63;
+} // namespace keysym
 
 class RfbInput;
 
@@ -53,8 +65,12 @@ public:
     // sway's own socket, so that it may come before input sent to wayvnc just before.
     [[nodiscard]] bool askToClose(const std::string& appId);
     // The same, from Alt+F4 pressed on the focused window through wayvnc: it reaches the window
-    // after every click sent before it.
+    // after every click and key sent before it.
     [[nodiscard]] bool pressCloseKey();
+    // Keys pressed together on the focused window through wayvnc, as X keysyms.
+    [[nodiscard]] bool press(std::initializer_list<std::uint32_t> keysyms);
+    // The text on the clipboard, as another program pastes it; nothing when there is none.
+    [[nodiscard]] std::optional<std::string> clipboardText();
 
     // The screen in a rectangle of logical coordinates, at the output's resolution.
     [[nodiscard]] QImage capture(QRect area);
