@@ -11,19 +11,43 @@ opened_only=${2:-}
 here=$(dirname "$0")
 fail() { echo "accessibility test: $*" >&2; exit 1; }
 
+said=$(mktemp)
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$said" &
 dorvanel=$!
-trap 'kill "$dorvanel" "$launcher" 2>/dev/null || true' EXIT
+trap 'kill "$dorvanel" "$launcher" 2>/dev/null || true; rm -f "$said"' EXIT
+
+# Nothing from the sanitizers (the sanitizer build stops at its first report, but a report is
+# what tells why).
+quiet_so_far() {
+    if grep -Eq 'Sanitizer|runtime error:' "$said"; then
+        cat "$said" >&2
+        fail "the program reported a fault"
+    fi
+}
 
 # A run takes some ten seconds in the sanitizer build.
 /usr/bin/python3 "$here/accessibility_tree.py" opened 30 || fail "the window as it opens"
 if [ "$opened_only" = --opened-only ]; then
+    kill -0 "$dorvanel" 2>/dev/null || fail "the program ended while read: $(cat "$said")"
+    quiet_so_far
     echo "accessibility test: passed"
     exit 0
 fi
 window=$(xdotool search --sync --onlyvisible --name '^dorvanel$' | head -1)
 xdotool mousemove --window "$window" 500 400 click 1
 /usr/bin/python3 "$here/accessibility_tree.py" run 300 || fail "the fields after a run"
+
+# Closed as a user closes it, the program ends with status 0, the leak check included.
+/usr/bin/python3 "$here/close_window.py" "$window"
+for _ in $(seq 1200); do
+    kill -0 "$dorvanel" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$dorvanel" 2>/dev/null && fail "still running two minutes after a close request"
+status=0
+wait "$dorvanel" || status=$?
+quiet_so_far
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$said")"
 echo "accessibility test: passed"

@@ -280,11 +280,13 @@ TEST_F(FormWindowTest, ARepaintRequestBringsThePictureBackOnlyWhereItAsks) {
 }
 
 TEST_F(FormWindowTest, AResizeChangesTheScaleAndDropsTheDrawings) {
+    // The circle's top lies inside the smaller window too.
     window_->form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
+    ASSERT_TRUE(drawnNear(window_->form().image(), 300, 250, kGreen));
     window_->resize(500, 300);
     EXPECT_EQ(window_->form().ScaleWidth(), 500.0f);
     EXPECT_EQ(window_->form().ScaleHeight(), 300.0f);
-    EXPECT_FALSE(drawnNear(window_->form().image(), 350, 250, kGreen));
+    EXPECT_FALSE(drawnNear(window_->form().image(), 300, 250, kGreen));
     window_->resize(1100, 800);
     EXPECT_EQ(window_->form().Point(1050.0f, 790.0f), 0); // the background beyond the picture
 }
@@ -424,6 +426,13 @@ TEST(FormWindowError, IsReportedThenEndsTheEventLoopWithStatusOne) {
         }
     });
     answer.start(10);
+    // Should the error path break, the event loop would run on: the watchdog fails the test and
+    // ends every loop, the box's included.
+    constexpr int kWatchdogStatus = 99;
+    QTimer::singleShot(std::chrono::seconds(60), [] {
+        ADD_FAILURE() << "the event loop did not end after the error";
+        QApplication::exit(kWatchdogStatus);
+    });
     testing::internal::CaptureStderr();
     const int status = QApplication::exec();
     const std::string printed = testing::internal::GetCapturedStderr();

@@ -1,6 +1,7 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
 #include "child_process.h"
 #include "form_window.h"
+#include "poll.h"
 #include "replayed_run.h"
 #include "window_settings.h"
 #include "x_client.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace dorvanel {
@@ -22,6 +22,11 @@ class DisplayTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(x_.isOpen()) << "these tests need an X server: run them under xvfb-run";
+    }
+
+    void TearDown() override {
+        for (const std::string& error : x_.takeErrors())
+            ADD_FAILURE() << "the X server refused a request: " << error;
     }
 
     XClient x_;
@@ -43,15 +48,14 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
         {400, 100},
         {10, 700},
         {clientSize(kDorvanelWindow).width() - 1, clientSize(kDorvanelWindow).height() - 1}};
-    bool painted = false;
-    for (int attempt = 0; attempt < 200 && !painted; ++attempt) {
-        painted = true;
-        for (const QPoint at : samples)
-            painted = painted && x_.pixel(*window, at) == picture.pixel(at);
-        if (!painted)
-            std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(painted) << "the picture never showed";
+    const auto painted = [&] {
+        for (const QPoint at : samples) {
+            if (x_.pixel(*window, at) != picture.pixel(at))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(pollUntil(painted, 30s, 10ms)) << "the picture never showed";
 
     x_.askToClose(*window);
     const auto status = program.waitForExit(30s);
@@ -82,20 +86,16 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area. The
     // patience is for the sanitizer build, where a run takes some ten seconds.
-    int changed = 0;
-    for (int attempt = 0; attempt < 6000 && changed < 2000; ++attempt) {
-        std::this_thread::sleep_for(10ms);
-        changed = changedPixels(x_, *window, picture);
-    }
-    EXPECT_GE(changed, 2000) << "the animation did not show";
+    EXPECT_TRUE(pollUntil([&] { return changedPixels(x_, *window, picture) >= 2000; }, 120s, 10ms))
+        << "the animation did not show";
     EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));
     // Once the run has ended, its last drawings are on the screen: what the handler drew, pixel
     // for pixel.
-    const QImage after = captureWhenStill([&] { return x_.capture(*window); }, picture, 300s);
-    ASSERT_FALSE(after.isNull()) << "the run never ended";
     const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
-    EXPECT_EQ(pixelsUnlikeReplay(after, replayed), 0);
+    EXPECT_TRUE(pollUntil([&] { return pixelsUnlikeReplay(x_.capture(*window), replayed) == 0; },
+                          120s, 100ms))
+        << pixelsUnlikeReplay(x_.capture(*window), replayed) << " pixels unlike the replay's";
 
     x_.askToClose(*window);
     const auto status = program.waitForExit(120s);

@@ -3,6 +3,7 @@
 // a huge paste, minimising and restoring.
 #include "child_process.h"
 #include "form_window.h"
+#include "poll.h"
 #include "window_settings.h"
 #include "x_client.h"
 
@@ -45,6 +46,17 @@ void serveClipboard() {
     QCoreApplication::processEvents();
 }
 
+// What the clipboard holds before a field is copied to it: a copy that never happened must not
+// read as the field's text.
+const QString kNotCopied = QStringLiteral("(nothing copied)");
+
+// The most a text field keeps, as a QLineEdit's.
+constexpr int kFieldCapacity = 32767;
+
+QPoint middleOf(int field) {
+    return fieldRect(kDorvanelWindow.fields[field]).center();
+}
+
 bool xdotool(std::vector<std::string> arguments) {
     ChildProcess tool("xdotool", std::move(arguments));
     const auto status = tool.waitForExit(30s);
@@ -56,12 +68,15 @@ protected:
     static void SetUpTestSuite() {
         windowManager_ =
             std::make_unique<ChildProcess>("openbox", std::vector<std::string>{"--sm-disable"});
-        std::this_thread::sleep_for(500ms); // openbox takes the screen over
+        XClient x;
+        windowManagerReady_ = x.isOpen() && x.waitForWindowManager(60s);
     }
     static void TearDownTestSuite() { windowManager_.reset(); }
 
     void SetUp() override {
         ASSERT_TRUE(x_.isOpen()) << "these tests need an X server: run them under xvfb-run";
+        ASSERT_TRUE(windowManagerReady_)
+            << "openbox did not take the screen over: " << windowManager_->errorOutput();
         program_ = std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE);
         const auto found = x_.findMappedWindow("dorvanel", 10s);
         ASSERT_TRUE(found) << program_->errorOutput();
@@ -72,8 +87,10 @@ protected:
     void TearDown() override {
         if (program_ && window_ != 0 && !program_->waitForExit(0ms)) {
             x_.askToClose(window_);
-            program_->waitForExit(600s);
+            EXPECT_TRUE(program_->waitForExit(600s)) << "still running after a close request";
         }
+        for (const std::string& error : x_.takeErrors())
+            ADD_FAILURE() << "the X server refused a request: " << error;
     }
 
     void clickAt(int x, int y, int times = 1) {
@@ -101,13 +118,20 @@ protected:
         return untilIdle(start);
     }
 
-    // A field's text, copied out through the clipboard as a user would.
-    std::string fieldText(int x, int y) {
-        clickAt(x, y);
+    // A field's text, copied out through the clipboard as a user would, and pasted by another
+    // program: xclip waits for the program's answer however long a busy machine makes it.
+    std::string fieldText(int field) {
+        QGuiApplication::clipboard()->setText(kNotCopied);
+        const QPoint at = middleOf(field);
+        clickAt(at.x(), at.y());
         keys("ctrl+a");
         keys("ctrl+c");
         untilIdle(Clock::now());
-        return QGuiApplication::clipboard()->text().toStdString();
+        ChildProcess paste("xclip", {"-o", "-selection", "clipboard"});
+        const auto status = paste.waitForExit(120s, serveClipboard);
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << "xclip: " << paste.errorOutput();
+        return paste.output();
     }
 
     void expectClosesCleanly() {
@@ -118,6 +142,7 @@ protected:
     }
 
     static inline std::unique_ptr<ChildProcess> windowManager_;
+    static inline bool windowManagerReady_ = false;
     XClient x_;
     std::unique_ptr<ChildProcess> program_;
     XClient::WindowId window_ = 0;
@@ -154,16 +179,19 @@ TEST_F(StressTest, ACloseRequestDuringARunTakesEffectWhenTheRunEnds) {
 TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
     const double full = oneRun();
     ASSERT_TRUE(xdotool({"windowsize", std::to_string(window_), "3", "3"}));
-    ASSERT_TRUE(x_.ping(window_, 10s));
+    // The window manager applies the size in its own time; the window may keep a least width.
+    ASSERT_TRUE(pollUntil([&] { return x_.size(window_) != clientSize(kDorvanelWindow); }, 60s))
+        << "the window manager never resized the window";
+    ASSERT_TRUE(x_.ping(window_, 60s));
     const QSize tiny = x_.size(window_);
     EXPECT_LE(tiny.width(), 120) << "the window manager kept it at " << tiny.width();
     const double small = oneRun();
     EXPECT_LT(small, full) << "a narrow window makes a shorter run";
 
     x_.maximise(window_);
-    for (int i = 0; i < 100 && x_.size(window_).width() < 2000; ++i)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_GE(x_.size(window_).width(), 2000);
+    ASSERT_TRUE(pollUntil([&] { return x_.size(window_).width() >= 2000; }, 60s))
+        << "the window manager kept it at " << x_.size(window_).width();
+    ASSERT_TRUE(x_.ping(window_, 60s));
     const double large = oneRun();
     EXPECT_GT(large, full) << "a wide window makes a longer run";
     std::printf("runs: %.2f s at %d wide, %.2f s at %d wide, %.2f s at %d wide\n", full,
@@ -172,18 +200,19 @@ TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
     expectClosesCleanly();
 }
 
+// The field keeps as much of a paste as it can hold; the test's own 100,000 x's would read longer.
 TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
     const double before = oneRun();
     QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
-    clickAt(90, 48); // into Text1
+    clickAt(middleOf(0).x(), middleOf(0).y());
     keys("ctrl+a");
     keys("ctrl+v");
     untilIdle(Clock::now());
-    EXPECT_GT(fieldText(90, 48).size(), 30'000U) << "the paste did not arrive";
+    EXPECT_EQ(fieldText(0), std::string(kFieldCapacity, 'x')) << "the paste did not arrive whole";
     const double after = oneRun();
     EXPECT_LT(after, 2 * before + 0.5) << "before " << before << " s, after " << after << " s";
     std::printf("a run before the paste %.2f s, after it %.2f s\n", before, after);
-    EXPECT_EQ(fieldText(90, 48), "dorvanel");
+    EXPECT_EQ(fieldText(0), "dorvanel");
     expectClosesCleanly();
 }
 
@@ -193,20 +222,25 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
     ASSERT_TRUE(xdotool({"windowminimize", "--sync", std::to_string(window_)}));
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window_)}));
     untilIdle(Clock::now());
-    std::this_thread::sleep_for(200ms);
-    const QImage shown = x_.capture(window_);
     const QRect fields[] = {fieldRect(kDorvanelWindow.fields[0]),
                             fieldRect(kDorvanelWindow.fields[1])};
     const QSize client = clientSize(kDorvanelWindow);
+    QImage shown;
     int drawn = 0;
-    for (int y = 0; y < client.height(); y += 4)
-        for (int x = 0; x < client.width(); x += 4)
-            if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
-                drawn += shown.pixel(x, y) != picture.pixel(x, y);
-    EXPECT_EQ(drawn, 0) << "drawings are still on the screen after the repaint; it is kept in "
-                        << (drawn != 0 ? keptForInspection(shown) : std::string());
-    EXPECT_EQ(fieldText(90, 48), "dorvanel");
-    EXPECT_EQ(fieldText(900, 690), " ");
+    const auto restored = [&] {
+        shown = x_.capture(window_);
+        drawn = 0;
+        for (int y = 0; y < client.height(); y += 4)
+            for (int x = 0; x < client.width(); x += 4)
+                if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
+                    drawn += shown.pixel(x, y) != picture.pixel(x, y);
+        return drawn == 0;
+    };
+    EXPECT_TRUE(pollUntil(restored, 60s, 50ms))
+        << drawn << " drawn pixels are still on the screen after the repaint; it is kept in "
+        << keptForInspection(shown);
+    EXPECT_EQ(fieldText(0), "dorvanel");
+    EXPECT_EQ(fieldText(1), " ");
     expectClosesCleanly();
 }
 

@@ -4,10 +4,24 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace dorvanel {
 
 namespace {
+
+// What the X server refused, since the last look. Xlib's own handler would end the whole test
+// program at the first refusal (a window that vanished under a question, say), with no report.
+std::vector<std::string> refusals;
+
+int recordRefusal(Display* display, XErrorEvent* error) {
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    refusals.push_back(std::string(text) + " (request " + std::to_string(error->request_code) +
+                       ", resource " + std::to_string(error->resourceid) + ")");
+    return 0;
+}
 
 std::string windowName(Display* display, Window window) {
     char* name = nullptr;
@@ -20,7 +34,15 @@ std::string windowName(Display* display, Window window) {
 
 } // namespace
 
-XClient::XClient() : display_(XOpenDisplay(nullptr)) {}
+XClient::XClient() : display_(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(recordRefusal);
+}
+
+std::vector<std::string> XClient::takeErrors() {
+    if (display_)
+        XSync(display_, False); // the answers to every request sent so far
+    return std::exchange(refusals, {});
+}
 
 XClient::~XClient() {
     if (display_)

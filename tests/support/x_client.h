@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct _XDisplay; // Xlib's Display
 
@@ -28,6 +29,10 @@ public:
     ~XClient();
 
     [[nodiscard]] bool isOpen() const noexcept { return display_ != nullptr; }
+
+    // The errors the X server has sent for this program's requests since the last call, each
+    // described; a question that met one has answered with nothing.
+    [[nodiscard]] std::vector<std::string> takeErrors();
 
     // A mapped top-level window with this name, once one shows up within the time; under a
     // window manager, the client window inside its frame.
