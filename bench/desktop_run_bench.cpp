@@ -7,7 +7,8 @@
 //
 // A run is timed as the program's main thread sees it, from outside: the spell it runs flat out
 // after the click, since the run's busy-waits keep it on the processor and an idle window hardly
-// uses it. The click's way to the program is left out, alike on both.
+// uses it. The click's way to the program is left out, alike on both. The presents' share is
+// present_bench's for a first run in a fresh window, as each run timed here is.
 #include "child_process.h"
 #include "median.h"
 #include "plain_wait.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -57,8 +59,9 @@ std::optional<long long> onProcessor(pid_t pid) {
 }
 
 // The main thread's spell of running flat out that starts now or soon after, once it has rested
-// for a while after it: its length in seconds.
-std::optional<double> busySpell(pid_t pid) {
+// for a while after it: its length in seconds. A spell shorter than `floor` is no run: a pause
+// in it (the machine busy elsewhere) cut it short, and it is no figure either.
+std::optional<double> busySpell(pid_t pid, double floor) {
     constexpr auto kRest = 150ms;
     const auto deadline = Clock::now() + 60s;
     auto before = onProcessor(pid);
@@ -74,7 +77,10 @@ std::optional<double> busySpell(pid_t pid) {
             firstBusy = firstBusy.value_or(then);
             lastBusy = now;
         } else if (lastBusy && now - *lastBusy > kRest) {
-            return std::chrono::duration<double>(*lastBusy - *firstBusy).count();
+            const double spell = std::chrono::duration<double>(*lastBusy - *firstBusy).count();
+            if (spell < floor)
+                return std::nullopt;
+            return spell;
         }
         before = busy;
         then = now;
@@ -84,7 +90,7 @@ std::optional<double> busySpell(pid_t pid) {
 
 struct Desktop {
     const char* name;
-    std::function<std::optional<double>()> run;
+    std::function<std::optional<double>(double floor)> run;
     std::vector<std::string> environment; // for present_bench
 };
 
@@ -96,7 +102,8 @@ double floorOfARun() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// present_bench's share of a run spent presenting, on the desktop the environment names.
+// present_bench's share of its first run spent presenting, on the desktop the environment names:
+// the first run in a fresh window, as every run timed here is. Nothing if it failed.
 std::optional<double> presentShare(const std::string& presentBench,
                                    const std::vector<std::string>& environment) {
     const QTemporaryDir folder;
@@ -109,16 +116,19 @@ std::optional<double> presentShare(const std::string& presentBench,
                        environment);
     const auto status = bench.waitForExit(120s);
     QFile file(out);
-    if (!status || !file.open(QIODevice::ReadOnly))
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0 ||
+        !file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "present_bench failed: %s\n", bench.errorOutput().c_str());
         return std::nullopt;
+    }
     const QJsonArray runs =
         QJsonDocument::fromJson(file.readAll()).object()["benchmarks"].toArray();
-    if (runs.isEmpty() || !runs.first().toObject().contains("present_share"))
+    if (runs.isEmpty() || !runs.first().toObject().contains("first_run_present_share"))
         return std::nullopt;
-    return runs.first().toObject()["present_share"].toDouble();
+    return runs.first().toObject()["first_run_present_share"].toDouble();
 }
 
-std::optional<double> onX11(XClient& x, const std::string& program) {
+std::optional<double> onX11(XClient& x, const std::string& program, double floor) {
     ChildProcess process(program);
     const auto window = x.findMappedWindow("dorvanel", 10s);
     if (!window)
@@ -127,12 +137,12 @@ std::optional<double> onX11(XClient& x, const std::string& program) {
     // xdotool lingers after its click: the spell is watched from its start.
     ChildProcess click(
         "xdotool", {"mousemove", "--window", std::to_string(*window), "500", "400", "click", "1"});
-    const auto seconds = busySpell(process.pid());
+    const auto seconds = busySpell(process.pid(), floor);
     x.askToClose(*window);
     return click.waitForExit(10s) && process.waitForExit(30s) ? seconds : std::nullopt;
 }
 
-std::optional<double> onWayland(WaylandSession& session, const std::string& program) {
+std::optional<double> onWayland(WaylandSession& session, const std::string& program, double floor) {
     ChildProcess process(program, {}, session.clientEnvironment());
     const auto window = session.findWindow("dorvanel", 10s);
     if (!window)
@@ -140,8 +150,8 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
     std::this_thread::sleep_for(300ms); // the first frame
     if (!session.click(window->topLeft() + QPoint(500, 400)))
         return std::nullopt;
-    const auto seconds = busySpell(process.pid());
-    return session.askToClose("dorvanel") && process.waitForExit(30s) ? seconds : std::nullopt;
+    const auto seconds = busySpell(process.pid(), floor);
+    return session.pressCloseKey() && process.waitForExit(30s) ? seconds : std::nullopt;
 }
 
 // The rounds take turns, so that each round's two runs are moments apart and their ratio is free
@@ -161,17 +171,20 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
     std::vector<std::string> waylandEnvironment = wayland.clientEnvironment();
     waylandEnvironment.push_back("QT_QPA_PLATFORM=wayland");
     const Desktop desktops[] = {
-        {"X11 (Xvfb)", [&] { return onX11(x, program); }, {"QT_QPA_PLATFORM=xcb"}},
-        {"Wayland (sway)", [&] { return onWayland(wayland, program); }, waylandEnvironment},
+        {"X11 (Xvfb)",
+         [&](double floor) { return onX11(x, program, floor); },
+         {"QT_QPA_PLATFORM=xcb"}},
+        {"Wayland (sway)", [&](double floor) { return onWayland(wayland, program, floor); },
+         waylandEnvironment},
     };
     for (auto _ : state) {
         std::vector<double> runs[2], overFloor[2], ratios, floors;
         for (int round = 0; round < kRounds; ++round) {
             floors.push_back(floorOfARun());
             for (int which = 0; which < 2; ++which) {
-                const auto run = desktops[which].run();
+                const auto run = desktops[which].run(floors.back());
                 if (!run) {
-                    const std::string why = std::string("no run on ") + desktops[which].name;
+                    const std::string why = std::string("no whole run on ") + desktops[which].name;
                     state.SkipWithError(why.c_str());
                     return;
                 }
@@ -220,8 +233,9 @@ int main(int argc, char** argv) {
              counter("x11_over_floor"), kFloorTarget},
             {"a clicked run on Wayland / its floor, median of the rounds' ratios",
              counter("wayland_over_floor"), kFloorTarget},
-            {"presents' share of a run on X11", counter("x11_present_share"), kPresentShareTarget},
-            {"presents' share of a run on Wayland", counter("wayland_present_share"),
+            {"presents' share of a first run on X11", counter("x11_present_share"),
+             kPresentShareTarget},
+            {"presents' share of a first run on Wayland", counter("wayland_present_share"),
              kPresentShareTarget},
         });
 }

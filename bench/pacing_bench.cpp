@@ -1,6 +1,6 @@
 // The pacing wait sets the animation's speed: each step of a run spends 279,999 additions and
 // comparisons of dynamic numbers. Its cost is compared here with the same count on a plain
-// integer, the floor no dynamic number can beat. Target: within 1.5 times the floor.
+// integer, the floor no dynamic number can beat. Target: within 1.15 times the floor.
 #include "pacing.h"
 #include "plain_wait.h"
 #include "target_reporter.h"
@@ -28,7 +28,7 @@ void BM_PacingWaitPlainInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PacingWaitPlainInt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-constexpr double kTargetRatio = 1.5;
+constexpr double kTargetRatio = 1.15;
 
 } // namespace
 } // namespace dorvanel

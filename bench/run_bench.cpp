@@ -1,5 +1,6 @@
 // A whole run on the offscreen window with the pacing wait left out, against the floor: the same
-// ellipse outlines drawn by the same drawing surface, and nothing else.
+// ellipse outlines drawn by the same drawing surface, and nothing else. Target: within 1.5 times
+// the floor, for the sampling, the printed lines and the fields that a run adds to its ellipses.
 #include "click.h"
 #include "drawing_surface.h"
 #include "form_window.h"
@@ -13,6 +14,8 @@
 
 namespace dorvanel {
 namespace {
+
+constexpr double kTargetRatio = 1.5;
 
 void noWait(DynamicNumber&) {}
 
@@ -81,5 +84,5 @@ int main(int argc, char** argv) {
     if (!parseBenchmarkFlags(argc, argv, 0, "usage: run_bench [benchmark flags]\n"))
         return 2;
     return runBenchmarks({{"BM_RunWithoutWait / BM_EllipsesOnly, medians",
-                           medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly")}});
+                           medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly"), kTargetRatio}});
 }

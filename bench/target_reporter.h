@@ -109,24 +109,29 @@ inline void registerMeasurement(const char* name, std::function<void(benchmark::
 }
 
 // Runs what is registered, with the output the flags choose, then prints the verdicts on stderr,
-// out of that output. The program's exit status: 1 if a benchmark failed.
+// out of that output. The program's exit status: 1 if a benchmark failed or a target got no
+// figure.
 [[nodiscard]] inline int runBenchmarks(std::initializer_list<Verdict> verdicts) {
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
+    // A target with no figure failed to measure: that is an error, never a quiet pass.
+    bool unmeasured = false;
     for (const Verdict& verdict : verdicts) {
         const double figure = verdict.figure(reporter);
-        if (std::isnan(verdict.atMost))
+        if (std::isnan(verdict.atMost)) {
             std::fprintf(stderr, "%s = %.3f\n", verdict.figureName, figure);
-        else if (std::isnan(figure))
-            std::fprintf(stderr, "%s: no figure (target: at most %.2f)\n", verdict.figureName,
-                         verdict.atMost);
-        else
+        } else if (std::isnan(figure)) {
+            unmeasured = true;
+            std::fprintf(stderr, "%s: no figure (target: at most %.2f) FAILED\n",
+                         verdict.figureName, verdict.atMost);
+        } else {
             std::fprintf(stderr, "%s = %.3f (target: at most %.2f) %s\n", verdict.figureName,
                          figure, verdict.atMost, figure <= verdict.atMost ? "met" : "MISSED");
+        }
     }
-    return reporter.failed() ? 1 : 0;
+    return reporter.failed() || unmeasured ? 1 : 0;
 }
 
 // A benchmark program that makes one measurement of the programs named on its command line.

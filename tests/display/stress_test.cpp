@@ -200,6 +200,30 @@ TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
     expectClosesCleanly();
 }
 
+// A resize asked for during a run waits for it, as a close does: the run keeps the width it
+// started with (its length shows it: a narrow window makes a much shorter run), and the window
+// takes the new size once the run is over.
+TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
+    const double full = oneRun();
+    const QSize narrow(200, 150);
+    const auto start = Clock::now();
+    clickAt(500, 400);
+    ASSERT_TRUE(xdotool({"windowsize", std::to_string(window_), std::to_string(narrow.width()),
+                         std::to_string(narrow.height())}));
+    const double resizedDuringIt = untilIdle(start);
+    ASSERT_TRUE(pollUntil([&] { return x_.size(window_) == narrow; }, 60s))
+        << "the window manager kept it at " << x_.size(window_).width();
+    const double narrowRun = oneRun();
+    ASSERT_LT(narrowRun, full / 2) << "a narrow run is not much shorter here";
+    EXPECT_GT(resizedDuringIt, (full + narrowRun) / 2)
+        << "the run took " << resizedDuringIt << " s: a full one " << full << " s, a narrow one "
+        << narrowRun << " s";
+    std::printf("runs: %.2f s at full width, %.2f s with a resize asked for during it, %.2f s "
+                "narrow\n",
+                full, resizedDuringIt, narrowRun);
+    expectClosesCleanly();
+}
+
 // The field keeps as much of a paste as it can hold; the test's own 100,000 x's would read longer.
 TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
     const double before = oneRun();

@@ -163,7 +163,8 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
 }
 
 // The processor time of the program from start to close, with `clicks` clicks made at once and
-// the close request right after them.
+// the close request right after them; with a resize asked for once the first run has begun, the
+// close request once the window has taken that size.
 struct Usage {
     double seconds = 0;
     int status = -1;
@@ -171,13 +172,33 @@ struct Usage {
 
 class WaylandRunTest : public WaylandTest {
 protected:
-    Usage runProgram(int clicks) {
+    Usage runProgram(int clicks, std::optional<QSize> resize = std::nullopt) {
         Usage usage;
         startProgram(session_);
         if (HasFatalFailure())
             return usage;
+        const QImage picture(":/night.jpg");
+        const QPoint firstStep(849, 528); // covered by the first step's flat ellipse
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
+        if (resize) {
+            EXPECT_TRUE(pollUntil(
+                [&] {
+                    const QImage shown =
+                        session_.capture({window_.topLeft() + firstStep, QSize(1, 1)});
+                    return !shown.isNull() && shown.pixel(0, 0) != picture.pixel(firstStep);
+                },
+                kRunPatience))
+                << "the click started no run";
+            EXPECT_TRUE(session_.askToResize(kAppId, *resize));
+            EXPECT_TRUE(pollUntil(
+                [&] {
+                    const auto now = session_.findWindow(kAppId, 0s);
+                    return now && now->size() == *resize;
+                },
+                kRunPatience))
+                << "the window never took the size asked for";
+        }
         const auto status = closeAndWait(session_);
         EXPECT_TRUE(status) << "still running after a close request";
         usage.status = status.value_or(-1);
@@ -189,9 +210,9 @@ protected:
 };
 
 // A close request made during a run waits for it, and so do the clicks made before it: each
-// starts its run, and then the program ends with status 0. What shows that the runs were made is
-// the processor time they took, each a count of busy-wait additions, against one run's. The close
-// goes the clicks' way, through wayvnc, so that it reaches the program after them.
+// starts its run, and then the program ends with status 0. So does a resize. What shows that the
+// runs were made is the processor time they took, each a count of busy-wait additions, against one
+// run's. The close goes the clicks' way, through wayvnc, so that it reaches the program after them.
 TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
     const Usage idle = runProgram(0);
     const Usage one = runProgram(1);
@@ -201,13 +222,18 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
 
     // A close request that overtook the clicks would leave no run or one; the margins below the
     // runs expected are for the machine's noise.
+    // A resize that took effect during a run would leave its rest, and the runs after it, a fifth
+    // as long.
     struct Case {
         int clicks;
+        std::optional<QSize> resize;
         double leastRuns;
     };
-    for (const Case c : {Case{1, 0.6}, Case{4, 2.5}}) {
-        SCOPED_TRACE(testing::Message() << c.clicks << " clicks, then a close request");
-        const Usage usage = runProgram(c.clicks);
+    const QSize narrow(200, 150);
+    for (const Case c : {Case{1, {}, 0.6}, Case{4, {}, 2.5}, Case{4, narrow, 2.5}}) {
+        SCOPED_TRACE(testing::Message() << c.clicks << " clicks, " << (c.resize ? "a resize, " : "")
+                                        << "then a close request");
+        const Usage usage = runProgram(c.clicks, c.resize);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(WIFEXITED(usage.status) && WEXITSTATUS(usage.status) == 0)
             << program_->errorOutput();

@@ -94,6 +94,12 @@ std::optional<QJsonObject> findIn(const QJsonObject& node, const QString& appId)
     return std::nullopt;
 }
 
+// Whether sway carried out a command: its answer is a list of results, one a command.
+bool succeeded(const std::optional<QByteArray>& answer) {
+    const QJsonArray results = answer ? QJsonDocument::fromJson(*answer).array() : QJsonArray();
+    return !results.isEmpty() && results.first().toObject().value("success").toBool();
+}
+
 QRect rectOf(const QJsonValue& value) {
     const QJsonObject rect = value.toObject();
     return {rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
@@ -396,11 +402,16 @@ std::optional<std::string> WaylandSession::clipboardText() {
     return paste.output();
 }
 
+bool WaylandSession::askToResize(const std::string& appId, QSize size) {
+    const std::string command = "[app_id=\"" + appId + "\"] resize set width " +
+                                std::to_string(size.width()) + " px height " +
+                                std::to_string(size.height()) + " px";
+    return succeeded(ask(kIpcCommand, QByteArray::fromStdString(command)));
+}
+
 bool WaylandSession::askToClose(const std::string& appId) {
-    const auto answer =
-        ask(kIpcCommand, QByteArray::fromStdString("[app_id=\"" + appId + "\"] kill"));
-    const QJsonArray results = answer ? QJsonDocument::fromJson(*answer).array() : QJsonArray();
-    return !results.isEmpty() && results.first().toObject().value("success").toBool();
+    return succeeded(
+        ask(kIpcCommand, QByteArray::fromStdString("[app_id=\"" + appId + "\"] kill")));
 }
 
 QImage WaylandSession::capture(QRect area) {

@@ -61,11 +61,14 @@ public:
     // Stops wayvnc, whose client has it copy the screen at every frame: the desktop as a user
     // has it, for measuring. Clicks go with it.
     void stopMirroring();
+    // What the desktop does when the user resizes the window: xdg_toplevel.configure, asked
+    // for over sway's own socket. The size is in the desktop's logical units.
+    [[nodiscard]] bool askToResize(const std::string& appId, QSize size);
     // What the desktop does when the user closes the window: xdg_toplevel.close, asked for over
     // sway's own socket, so that it may come before input sent to wayvnc just before.
     [[nodiscard]] bool askToClose(const std::string& appId);
-    // The same, from Alt+F4 pressed on the focused window through wayvnc: it reaches the window
-    // after every click and key sent before it.
+    // The same as askToClose, from Alt+F4 pressed on the focused window through wayvnc: it reaches
+    // the window after every click and key sent before it.
     [[nodiscard]] bool pressCloseKey();
     // Keys pressed together on the focused window through wayvnc, as X keysyms.
     [[nodiscard]] bool press(std::initializer_list<std::uint32_t> keysyms);
