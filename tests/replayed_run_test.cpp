@@ -1,7 +1,9 @@
 // What the display tests leave out of their comparison with a replayed run: the clock lines, and
-// every ellipse whose colour the walker sampled from one of them, directly or through another
-// such ellipse.
+// where an hour began between the runs, every ellipse whose colour the walker sampled from one of
+// them, directly or through another such ellipse.
+#include "form_window.h"
 #include "replayed_run.h"
+#include "window_settings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,6 +36,27 @@ TEST(ReplayedRunTest, LeavesOutEllipsesSampledFromAClockLineAndFromThoseInTurn) 
     EXPECT_TRUE(replayed.sampledClock.contains(QPoint(68, 86))) << "the ellipse of step 3";
     EXPECT_FALSE(replayed.sampledClock.contains(QPoint(150, 20))) << "step 4 sampled the picture";
     EXPECT_FALSE(replayed.clockLines.contains(QPoint(150, 20)));
+}
+
+// Those ellipses are compared where both runs printed the same hour, and left out where an hour
+// began between them.
+TEST(ReplayedRunTest, ComparesEllipsesSampledFromAClockLineUnlessAnHourBeganBetweenTheRuns) {
+    QImage area(clientSize(kDorvanelWindow), QImage::Format_RGB32);
+    area.fill(Qt::black);
+    ReplayedRun replayed = replayedRunFromLog(area, clockLineAt(100) + stepAt(2, 50, 105));
+    replayed.from = replayed.to = QDateTime::currentDateTime();
+    QImage shown = area;
+    shown.setPixel(40, 95, qRgb(255, 0, 0)); // where the two runs' ellipses differ
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Case {
+        const char* clicked;
+        QDateTime at;
+        int unlike;
+    };
+    for (const Case& c : {Case{"just now", now, 1}, Case{"two hours ago", now.addSecs(-7200), 0}}) {
+        SCOPED_TRACE(c.clicked);
+        EXPECT_EQ(pixelsUnlikeReplay(shown, replayed, c.at), c.unlike);
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
 #include "child_process.h"
 #include "form_window.h"
+#include "pixel_count.h"
 #include "poll.h"
 #include "replayed_run.h"
 #include "window_settings.h"
 #include "x_client.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -66,12 +68,7 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
 
 // Pixels of a 4-pixel grid over the window that differ from the picture.
 int changedPixels(XClient& client, XClient::WindowId window, const QImage& picture) {
-    const QImage shown = client.capture(window);
-    int changed = 0;
-    for (int y = 0; y < shown.height() && y < picture.height(); y += 4)
-        for (int x = 0; x < shown.width() && x < picture.width(); x += 4)
-            changed += shown.pixel(x, y) != picture.pixel(x, y);
-    return changed;
+    return differingPixels(client.capture(window), picture, 4);
 }
 
 TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
@@ -80,6 +77,7 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     ASSERT_TRUE(window) << program.errorOutput();
     const QImage picture(":/night.jpg");
 
+    const QDateTime clicked = QDateTime::currentDateTime();
     ChildProcess click("xdotool", {"mousemove", "--sync", "--window", std::to_string(*window),
                                    "500", "400", "click", "1"});
     ASSERT_TRUE(click.waitForExit(10s)) << "xdotool did not finish";
@@ -93,9 +91,9 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     // for pixel.
     const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
-    EXPECT_TRUE(pollUntil([&] { return pixelsUnlikeReplay(x_.capture(*window), replayed) == 0; },
-                          120s, 100ms))
-        << pixelsUnlikeReplay(x_.capture(*window), replayed) << " pixels unlike the replay's";
+    const auto unlike = [&] { return pixelsUnlikeReplay(x_.capture(*window), replayed, clicked); };
+    EXPECT_TRUE(pollUntil([&] { return unlike() == 0; }, 120s, 100ms))
+        << unlike() << " pixels unlike the replay's";
 
     x_.askToClose(*window);
     const auto status = program.waitForExit(120s);

@@ -2,11 +2,13 @@
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
 #include "form_window.h"
+#include "pixel_count.h"
 #include "poll.h"
 #include "replayed_run.h"
 #include "wayland_session.h"
 #include "window_settings.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -82,12 +84,13 @@ protected:
 
     // The window once it shows what the replayed run drew: once the run has ended. A null image
     // if it never does.
-    QImage captureWhenLike(WaylandSession& session, const ReplayedRun& replayed) {
+    QImage captureWhenLike(WaylandSession& session, const ReplayedRun& replayed,
+                           const QDateTime& clicked) {
         QImage shown;
         const bool like = pollUntil(
             [&] {
                 shown = session.capture(window_);
-                return pixelsUnlikeReplay(shown, replayed) == 0;
+                return pixelsUnlikeReplay(shown, replayed, clicked) == 0;
             },
             kRunPatience, 200ms);
         return like ? shown : QImage();
@@ -141,11 +144,12 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
 
     const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
+    const QDateTime clicked = QDateTime::currentDateTime();
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
     ASSERT_TRUE(session.movePointerAway());
     // The run's last drawings are on the screen: what the handler drew, pixel for pixel.
-    const QImage after = captureWhenLike(session, replayed);
-    ASSERT_FALSE(after.isNull()) << pixelsUnlikeReplay(session.capture(window_), replayed)
+    const QImage after = captureWhenLike(session, replayed, clicked);
+    ASSERT_FALSE(after.isNull()) << pixelsUnlikeReplay(session.capture(window_), replayed, clicked)
                                  << " pixels unlike the replayed run's";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
@@ -267,14 +271,7 @@ TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
     EXPECT_GE(before.width(), clientSize(kDorvanelWindow).width());
 
     ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
-    const auto changed = [&] {
-        const QImage after = session.capture(window_);
-        int count = 0;
-        for (int y = 0; y < after.height() && y < before.height(); y += 2)
-            for (int x = 0; x < after.width() && x < before.width(); x += 2)
-                count += after.pixel(x, y) != before.pixel(x, y);
-        return count;
-    };
+    const auto changed = [&] { return differingPixels(session.capture(window_), before, 2); };
     EXPECT_TRUE(pollUntil([&] { return changed() > 5000; }, kRunPatience, 200ms))
         << "the run changed " << changed() << " of the pixels sampled";
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +63,7 @@ ReplayedRun replayedRunFromLog(QImage area, const QByteArray& log) {
 ReplayedRun replayRun(const std::string& replay) {
     const QTemporaryDir folder;
     const QString png = folder.filePath("area.png");
+    const QDateTime from = QDateTime::currentDateTime();
     QProcess process;
     process.start(QString::fromStdString(replay), {"--png", png});
     if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit ||
@@ -70,7 +72,10 @@ ReplayedRun replayRun(const std::string& replay) {
         failed.failure = "dorvanel-replay failed: " + process.readAllStandardError().toStdString();
         return failed;
     }
-    return replayedRunFromLog(QImage(png), process.readAllStandardOutput());
+    ReplayedRun replayed = replayedRunFromLog(QImage(png), process.readAllStandardOutput());
+    replayed.from = from;
+    replayed.to = QDateTime::currentDateTime();
+    return replayed;
 }
 
 namespace {
@@ -91,10 +96,19 @@ QRegion fieldsRegion() {
     return fields;
 }
 
+// Whether every time printed between the two moments, and so by both runs, shows the same hour.
+bool oneHourThroughout(const QDateTime& first, const QDateTime& last) {
+    return first.date() == last.date() && first.time().hour() == last.time().hour();
+}
+
 } // namespace
 
-int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed) {
-    const QRegion ignored = replayed.clockLines + replayed.sampledClock + fieldsRegion();
+int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed, const QDateTime& clicked) {
+    const QDateTime first = std::min(clicked, replayed.from);
+    const QDateTime last = std::max(QDateTime::currentDateTime(), replayed.to);
+    QRegion ignored = replayed.clockLines + fieldsRegion();
+    if (!oneHourThroughout(first, last))
+        ignored += replayed.sampledClock;
     const QImage expected = blanked(replayed.area, ignored);
     const QImage compared = blanked(shown, ignored);
     int unlike = 0;
