@@ -12,6 +12,7 @@
 #include "child_process.h"
 #include "median.h"
 #include "plain_wait.h"
+#include "processor_time.h"
 #include "target_reporter.h"
 #include "wayland_session.h"
 #include "x_client.h"
@@ -25,7 +26,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,29 +48,19 @@ constexpr int kStepsAtStoredSize = 2033;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Nanoseconds the thread has spent on a processor.
-std::optional<long long> onProcessor(pid_t pid) {
-    const std::string task = std::to_string(pid);
-    std::ifstream schedstat("/proc/" + task + "/task/" + task + "/schedstat");
-    long long nanoseconds = 0;
-    if (!(schedstat >> nanoseconds))
-        return std::nullopt;
-    return nanoseconds;
-}
-
 // The main thread's spell of running flat out that starts now or soon after, once it has rested
 // for a while after it: its length in seconds. A spell shorter than `floor` is no run: a pause
 // in it (the machine busy elsewhere) cut it short, and it is no figure either.
 std::optional<double> busySpell(pid_t pid, double floor) {
     constexpr auto kRest = 150ms;
     const auto deadline = Clock::now() + 60s;
-    auto before = onProcessor(pid);
+    auto before = mainThreadOnProcessor(pid);
     auto then = Clock::now();
     std::optional<Clock::time_point> firstBusy, lastBusy;
     while (before && Clock::now() < deadline) {
         std::this_thread::sleep_for(500us);
         const auto now = Clock::now();
-        const auto busy = onProcessor(pid);
+        const auto busy = mainThreadOnProcessor(pid);
         if (!busy)
             break;
         if (*busy - *before > std::chrono::nanoseconds(now - then).count() / 2) {

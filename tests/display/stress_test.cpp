@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "form_window.h"
 #include "poll.h"
+#include "processor_time.h"
 #include "window_settings.h"
 #include "x_client.h"
 
@@ -103,14 +104,19 @@ protected:
         ASSERT_TRUE(xdotool({"key", "--window", std::to_string(window_), keys}));
     }
 
-    // Seconds until the program has handled everything sent so far. Qt answers a ping as it
-    // reads it, before it delivers the input read with it, so one answer may come before the
-    // runs that input starts; a second ping, read on the next pass, is answered after them.
+    // Seconds until the program has handled everything sent so far: it has answered a ping,
+    // which it does only from its event loop, and its main thread has then rested. The ping alone
+    // does not tell: Qt answers one as it reads it, before it delivers the input read with it,
+    // and on a busy machine the next ping may come in the same pass. The runs that input starts
+    // begin at once, though, and keep the main thread on the processor to their end.
     double untilIdle(Clock::time_point since, std::chrono::seconds patience = 600s) {
-        for (int ping = 0; ping < 2; ++ping)
-            EXPECT_TRUE(x_.ping(window_, patience, serveClipboard)) << "the program did not answer";
-        return secondsSince(since);
+        EXPECT_TRUE(x_.ping(window_, patience, serveClipboard)) << "the program did not answer";
+        const auto lastRan = lastRanBeforeARest(program_->pid(), kRest, patience, serveClipboard);
+        EXPECT_TRUE(lastRan) << "the program never rested";
+        return std::chrono::duration<double>(lastRan.value_or(Clock::now()) - since).count();
     }
+
+    static constexpr auto kRest = 250ms;
 
     double oneRun() {
         const auto start = Clock::now();
