@@ -52,7 +52,7 @@ void serveClipboard() {
 const QString kNotCopied = QStringLiteral("(nothing copied)");
 
 // The most a text field keeps, as a QLineEdit's.
-constexpr int kFieldCapacity = 32767;
+constexpr std::size_t kFieldCapacity = 32767;
 
 QPoint middleOf(int field) {
     return fieldRect(kDorvanelWindow.fields[field]).center();
@@ -125,19 +125,28 @@ protected:
     }
 
     // A field's text, copied out through the clipboard as a user would, and pasted by another
-    // program: xclip waits for the program's answer however long a busy machine makes it.
+    // program: xclip waits for the program's answer however long a busy machine makes it. Keys
+    // that come before the window manager has given the window the focus go nowhere, so the
+    // copy is made again until it reaches the clipboard; the marker, if it never does.
     std::string fieldText(int field) {
         QGuiApplication::clipboard()->setText(kNotCopied);
         const QPoint at = middleOf(field);
-        clickAt(at.x(), at.y());
-        keys("ctrl+a");
-        keys("ctrl+c");
-        untilIdle(Clock::now());
-        ChildProcess paste("xclip", {"-o", "-selection", "clipboard"});
-        const auto status = paste.waitForExit(120s, serveClipboard);
-        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << "xclip: " << paste.errorOutput();
-        return paste.output();
+        std::string text;
+        (void)pollUntil(
+            [&] {
+                clickAt(at.x(), at.y());
+                keys("ctrl+a");
+                keys("ctrl+c");
+                untilIdle(Clock::now());
+                ChildProcess paste("xclip", {"-o", "-selection", "clipboard"});
+                const auto status = paste.waitForExit(120s, serveClipboard);
+                EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                    << "xclip: " << paste.errorOutput();
+                text = paste.output();
+                return text != kNotCopied.toStdString();
+            },
+            60s, 100ms);
+        return text;
     }
 
     void expectClosesCleanly() {
@@ -238,7 +247,10 @@ TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
     keys("ctrl+a");
     keys("ctrl+v");
     untilIdle(Clock::now());
-    EXPECT_EQ(fieldText(0), std::string(kFieldCapacity, 'x')) << "the paste did not arrive whole";
+    const std::string pasted = fieldText(0);
+    EXPECT_EQ(pasted.size(), kFieldCapacity) << "the paste did not arrive whole";
+    EXPECT_EQ(pasted.find_first_not_of('x'), std::string::npos)
+        << "the field holds " << pasted.substr(0, 40) << "...";
     const double after = oneRun();
     EXPECT_LT(after, 2 * before + 0.5) << "before " << before << " s, after " << after << " s";
     std::printf("a run before the paste %.2f s, after it %.2f s\n", before, after);
