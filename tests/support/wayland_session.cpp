@@ -128,8 +128,12 @@ public:
     [[nodiscard]] bool connected() const noexcept { return connected_; }
     [[nodiscard]] QSize framebuffer() const noexcept { return framebuffer_; }
 
-    // Returns once the release is sent.
-    bool click(QPoint at) { return move(at, 0) && move(at, 1) && move(at, 0); }
+    // Returns once the release is sent. The pointer comes from a pixel beside the point: a
+    // window newly mapped under a pointer that does not move is not entered, and a press there
+    // reaches no one.
+    bool click(QPoint at) {
+        return move(at + QPoint(1, 1), 0) && move(at, 0) && move(at, 1) && move(at, 0);
+    }
     bool hover(QPoint at) { return move(at, 0); }
 
     // The keys pressed in order, then released in the opposite order: a chord.
