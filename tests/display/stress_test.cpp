@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -118,10 +119,23 @@ protected:
 
     static constexpr auto kRest = 250ms;
 
+    // The processor time the program's main thread spends on what `act` makes it do, in
+    // seconds: a run's busy-waits are a count of additions, so unlike its time on the clock, a
+    // run's processor time holds however busy the machine is.
+    double processorSeconds(const std::function<void()>& act) {
+        const auto before = mainThreadOnProcessor(program_->pid());
+        act();
+        const auto after = mainThreadOnProcessor(program_->pid());
+        EXPECT_TRUE(before && after) << "the program has gone";
+        return static_cast<double>(after.value_or(0) - before.value_or(0)) / 1e9;
+    }
+
+    // The processor time of a clicked run.
     double oneRun() {
-        const auto start = Clock::now();
-        clickAt(500, 400);
-        return untilIdle(start);
+        return processorSeconds([&] {
+            clickAt(500, 400);
+            untilIdle(Clock::now());
+        });
     }
 
     // A field's text, copied out through the clipboard as a user would, and pasted by another
@@ -165,19 +179,23 @@ protected:
 
 TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
     const double single = oneRun();
-    const auto start = Clock::now();
-    clickAt(500, 400);
-    clickAt(500, 400, 20); // all while the first run still holds the program
-    const double all = untilIdle(start);
+    const double all = processorSeconds([&] {
+        clickAt(500, 400);
+        clickAt(500, 400, 20); // all while the first run still holds the program
+        untilIdle(Clock::now());
+    });
     // 21 runs; dropped clicks would end it after one or two. The margin is for a noisy machine.
     EXPECT_GT(all, 8 * single) << "one run " << single << " s, all " << all << " s";
-    std::printf("one run %.2f s; a run with 20 clicks made during it, and their runs: %.2f s\n",
+    std::printf("processor time: one run %.2f s; a run with 20 clicks made during it, and their "
+                "runs: %.2f s\n",
                 single, all);
     expectClosesCleanly();
 }
 
 TEST_F(StressTest, ACloseRequestDuringARunTakesEffectWhenTheRunEnds) {
-    const double single = oneRun();
+    const auto runStart = Clock::now();
+    clickAt(500, 400);
+    const double single = untilIdle(runStart);
     const auto start = Clock::now();
     clickAt(500, 400);
     x_.askToClose(window_);
@@ -209,23 +227,25 @@ TEST_F(StressTest, TinyAndMaximisedWindowsRunToTheirEnd) {
     ASSERT_TRUE(x_.ping(window_, 60s));
     const double large = oneRun();
     EXPECT_GT(large, full) << "a wide window makes a longer run";
-    std::printf("runs: %.2f s at %d wide, %.2f s at %d wide, %.2f s at %d wide\n", full,
-                clientSize(kDorvanelWindow).width(), small, tiny.width(), large,
+    std::printf("processor time of runs: %.2f s at %d wide, %.2f s at %d wide, %.2f s at %d "
+                "wide\n",
+                full, clientSize(kDorvanelWindow).width(), small, tiny.width(), large,
                 x_.size(window_).width());
     expectClosesCleanly();
 }
 
 // A resize asked for during a run waits for it, as a close does: the run keeps the width it
-// started with (its length shows it: a narrow window makes a much shorter run), and the window
-// takes the new size once the run is over.
+// started with (its processor time shows it: a narrow window makes a much shorter run), and the
+// window takes the new size once the run is over.
 TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
     const double full = oneRun();
     const QSize narrow(200, 150);
-    const auto start = Clock::now();
-    clickAt(500, 400);
-    ASSERT_TRUE(xdotool({"windowsize", std::to_string(window_), std::to_string(narrow.width()),
-                         std::to_string(narrow.height())}));
-    const double resizedDuringIt = untilIdle(start);
+    const double resizedDuringIt = processorSeconds([&] {
+        clickAt(500, 400);
+        EXPECT_TRUE(xdotool({"windowsize", std::to_string(window_), std::to_string(narrow.width()),
+                             std::to_string(narrow.height())}));
+        untilIdle(Clock::now());
+    });
     ASSERT_TRUE(pollUntil([&] { return x_.size(window_) == narrow; }, 60s))
         << "the window manager kept it at " << x_.size(window_).width();
     const double narrowRun = oneRun();
@@ -233,8 +253,8 @@ TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
     EXPECT_GT(resizedDuringIt, (full + narrowRun) / 2)
         << "the run took " << resizedDuringIt << " s: a full one " << full << " s, a narrow one "
         << narrowRun << " s";
-    std::printf("runs: %.2f s at full width, %.2f s with a resize asked for during it, %.2f s "
-                "narrow\n",
+    std::printf("processor time of runs: %.2f s at full width, %.2f s with a resize asked for "
+                "during it, %.2f s narrow\n",
                 full, resizedDuringIt, narrowRun);
     expectClosesCleanly();
 }
