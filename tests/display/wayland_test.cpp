@@ -224,17 +224,17 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
     const double run = one.seconds - idle.seconds;
     ASSERT_GT(run, 0.0);
 
-    // A close request that overtook the clicks would leave no run or one; the margins below the
-    // runs expected are for the machine's noise.
-    // A resize that took effect during a run would leave its rest, and the runs after it, a fifth
-    // as long.
+    // A close request that overtook the clicks would leave no run or one, and a resize that took
+    // effect during a run would leave its rest and the runs after it a fifth as long: some 1.6
+    // runs for four clicks. The margins below the runs expected are for the machine's noise and
+    // for what only a first run in a new window pays (its buffers), which "one" includes.
     struct Case {
         int clicks;
         std::optional<QSize> resize;
         double leastRuns;
     };
     const QSize narrow(200, 150);
-    for (const Case c : {Case{1, {}, 0.6}, Case{4, {}, 2.5}, Case{4, narrow, 2.5}}) {
+    for (const Case c : {Case{1, {}, 0.6}, Case{4, {}, 2.0}, Case{4, narrow, 2.0}}) {
         SCOPED_TRACE(testing::Message() << c.clicks << " clicks, " << (c.resize ? "a resize, " : "")
                                         << "then a close request");
         const Usage usage = runProgram(c.clicks, c.resize);
