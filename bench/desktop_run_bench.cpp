@@ -29,7 +29,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -52,30 +51,12 @@ using namespace std::chrono_literals;
 // for a while after it: its length in seconds. A spell shorter than `floor` is no run: a pause
 // in it (the machine busy elsewhere) cut it short, and it is no figure either.
 std::optional<double> busySpell(pid_t pid, double floor) {
-    constexpr auto kRest = 150ms;
-    const auto deadline = Clock::now() + 60s;
-    auto before = mainThreadOnProcessor(pid);
-    auto then = Clock::now();
-    std::optional<Clock::time_point> firstBusy, lastBusy;
-    while (before && Clock::now() < deadline) {
-        std::this_thread::sleep_for(500us);
-        const auto now = Clock::now();
-        const auto busy = mainThreadOnProcessor(pid);
-        if (!busy)
-            break;
-        if (*busy - *before > std::chrono::nanoseconds(now - then).count() / 2) {
-            firstBusy = firstBusy.value_or(then);
-            lastBusy = now;
-        } else if (lastBusy && now - *lastBusy > kRest) {
-            const double spell = std::chrono::duration<double>(*lastBusy - *firstBusy).count();
-            if (spell < floor)
-                return std::nullopt;
-            return spell;
-        }
-        before = busy;
-        then = now;
-    }
-    return std::nullopt;
+    const auto spell =
+        spellBeforeARest(pid, {.rest = 150ms, .share = 0.5, .patience = 60s, .awaitRun = true});
+    if (!spell)
+        return std::nullopt;
+    const double seconds = std::chrono::duration<double>(spell->ended - spell->began).count();
+    return seconds < floor ? std::nullopt : std::optional(seconds);
 }
 
 struct Desktop {
@@ -98,16 +79,13 @@ std::optional<double> presentShare(const std::string& presentBench,
                                    const std::vector<std::string>& environment) {
     const QTemporaryDir folder;
     const QString out = folder.filePath("present.json");
-    // Its own report goes to the file; its console, which would mix into this program's output,
-    // nowhere.
-    ChildProcess bench("sh",
-                       {"-c", "exec \"$0\" \"$@\" >/dev/null", presentBench,
-                        "--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
+    // Its own report goes to the file; its console stays in what ChildProcess keeps of it, out of
+    // this program's output.
+    ChildProcess bench(presentBench,
+                       {"--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
                        environment);
-    const auto status = bench.waitForExit(120s);
     QFile file(out);
-    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0 ||
-        !file.open(QIODevice::ReadOnly)) {
+    if (!exitedWithZero(bench.waitForExit(120s)) || !file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "present_bench failed: %s\n", bench.errorOutput().c_str());
         return std::nullopt;
     }

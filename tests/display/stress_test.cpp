@@ -61,8 +61,7 @@ QPoint middleOf(int field) {
 
 bool xdotool(std::vector<std::string> arguments) {
     ChildProcess tool("xdotool", std::move(arguments));
-    const auto status = tool.waitForExit(30s);
-    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+    return exitedWithZero(tool.waitForExit(30s));
 }
 
 class StressTest : public testing::Test {
@@ -112,12 +111,14 @@ protected:
     // begin at once, though, and keep the main thread on the processor to their end.
     double untilIdle(Clock::time_point since, std::chrono::seconds patience = 600s) {
         EXPECT_TRUE(x_.ping(window_, patience, serveClipboard)) << "the program did not answer";
-        const auto lastRan = lastRanBeforeARest(program_->pid(), kRest, patience, serveClipboard);
-        EXPECT_TRUE(lastRan) << "the program never rested";
-        return std::chrono::duration<double>(lastRan.value_or(Clock::now()) - since).count();
+        // A tenth of a moment on the processor counts as running: a thread that shares the
+        // processors with busy programs still gets that much, and an idle one does not.
+        const auto spell = spellBeforeARest(
+            program_->pid(), {.rest = 250ms, .share = 0.1, .patience = patience, .awaitRun = false},
+            serveClipboard);
+        EXPECT_TRUE(spell) << "the program never rested";
+        return std::chrono::duration<double>((spell ? spell->ended : Clock::now()) - since).count();
     }
-
-    static constexpr auto kRest = 250ms;
 
     // The processor time the program's main thread spends on what `act` makes it do, in
     // seconds: a run's busy-waits are a count of additions, so unlike its time on the clock, a

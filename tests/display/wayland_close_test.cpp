@@ -3,6 +3,7 @@
 // something. Every process must end within moments of its window going away.
 #include "child_process.h"
 #include "cpu_load.h"
+#include "first_step.h"
 #include "poll.h"
 #include "wayland_session.h"
 
@@ -29,21 +30,13 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
     ASSERT_TRUE(session.failure().empty()) << session.failure();
     const CpuLoad load(kBusyLoops);
     const QImage picture(":/night.jpg");
-    // The first step's flat ellipse covers this point of the picture.
-    const QPoint firstStep(849, 528);
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         SCOPED_TRACE(testing::Message() << "cycle " << cycle << " of " << kCycles);
         ChildProcess program(DORVANEL_EXECUTABLE, {}, session.clientEnvironment());
         const auto window = session.findWindow(kAppId, kPatience);
         ASSERT_TRUE(window) << "no window: " << program.errorOutput();
         ASSERT_TRUE(session.click(window->topLeft() + QPoint(500, 400)));
-        const QRect probe(window->topLeft() + firstStep, QSize(1, 1));
-        ASSERT_TRUE(pollUntil(
-            [&] {
-                const QImage shown = session.capture(probe);
-                return !shown.isNull() && shown.pixel(0, 0) != picture.pixel(firstStep);
-            },
-            kPatience))
+        ASSERT_TRUE(pollUntil([&] { return showsFirstStep(session, *window, picture); }, kPatience))
             << "the click started no run";
 
         ASSERT_TRUE(session.pressCloseKey());

@@ -1,6 +1,7 @@
 // The built program on a real Wayland compositor, with no X server: sway on its headless
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
+#include "first_step.h"
 #include "form_window.h"
 #include "pixel_count.h"
 #include "poll.h"
@@ -182,17 +183,11 @@ protected:
         if (HasFatalFailure())
             return usage;
         const QImage picture(":/night.jpg");
-        const QPoint firstStep(849, 528); // covered by the first step's flat ellipse
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
         if (resize) {
-            EXPECT_TRUE(pollUntil(
-                [&] {
-                    const QImage shown =
-                        session_.capture({window_.topLeft() + firstStep, QSize(1, 1)});
-                    return !shown.isNull() && shown.pixel(0, 0) != picture.pixel(firstStep);
-                },
-                kRunPatience))
+            EXPECT_TRUE(
+                pollUntil([&] { return showsFirstStep(session_, window_, picture); }, kRunPatience))
                 << "the click started no run";
             EXPECT_TRUE(session_.askToResize(kAppId, *resize));
             EXPECT_TRUE(pollUntil(

@@ -131,4 +131,8 @@ std::string ChildProcess::errorOutput() const {
     return contentsOf(errorFile_);
 }
 
+bool exitedWithZero(const std::optional<int>& status) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
 } // namespace dorvanel

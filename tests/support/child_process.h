@@ -45,4 +45,7 @@ private:
     double cpuSeconds_ = 0;
 };
 
+// Whether a wait status is that of a program that ended by itself with status 0.
+[[nodiscard]] bool exitedWithZero(const std::optional<int>& status);
+
 } // namespace dorvanel

@@ -22,30 +22,47 @@ namespace dorvanel {
     return nanoseconds;
 }
 
-// When the main thread last ran, once it has then rested for `rest`: nothing if it does not
-// within the patience, or the process has gone. It counts as running in a moment it spends a
-// tenth of on a processor: a thread that shares the processors with busy programs still gets
-// that much, and an idle one does not. `idle` runs while watching.
-[[nodiscard]] inline std::optional<std::chrono::steady_clock::time_point>
-lastRanBeforeARest(pid_t pid, std::chrono::milliseconds rest, std::chrono::milliseconds patience,
-                   const std::function<void()>& idle = {}) {
+// A spell of the main thread on the processor: when it began, and when it last ran.
+struct Spell {
+    std::chrono::steady_clock::time_point began;
+    std::chrono::steady_clock::time_point ended;
+};
+
+// How to watch for a spell that ends in a rest.
+struct SpellWatch {
+    std::chrono::milliseconds rest;     // how long the thread must then stay off the processor
+    double share;                       // of a moment on the processor that counts as running
+    std::chrono::milliseconds patience; // for the spell and the rest after it
+    bool awaitRun;                      // whether the spell is yet to start; if not, it is on
+};
+
+// The main thread's spell on the processor that a rest ends: nothing if no rest comes within the
+// patience, or the process has gone. A spell not awaited counts from the call, so a thread at
+// rest gives an empty one. `idle` runs while watching.
+[[nodiscard]] inline std::optional<Spell> spellBeforeARest(pid_t pid, const SpellWatch& watch,
+                                                           const std::function<void()>& idle = {}) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + patience;
+    const auto deadline = Clock::now() + watch.patience;
     auto before = mainThreadOnProcessor(pid);
     auto then = Clock::now();
-    auto lastRan = then;
+    std::optional<Clock::time_point> began, lastRan;
+    if (!watch.awaitRun)
+        began = lastRan = then;
     while (before && then < deadline) {
         if (idle)
             idle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
         const auto now = Clock::now();
         const auto onProcessor = mainThreadOnProcessor(pid);
         if (!onProcessor)
             break;
-        if (*onProcessor - *before > std::chrono::nanoseconds(now - then).count() / 10)
+        if (static_cast<double>(*onProcessor - *before) >
+            watch.share * static_cast<double>(std::chrono::nanoseconds(now - then).count())) {
+            began = began.value_or(then);
             lastRan = now;
-        else if (now - lastRan >= rest)
-            return lastRan;
+        } else if (lastRan && now - *lastRan >= watch.rest) {
+            return Spell{*began, *lastRan};
+        }
         before = onProcessor;
         then = now;
     }

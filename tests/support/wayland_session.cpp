@@ -16,7 +16,6 @@
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -400,8 +399,7 @@ bool WaylandSession::pressCloseKey() {
 
 std::optional<std::string> WaylandSession::clipboardText() {
     ChildProcess paste("wl-paste", {"--no-newline"}, clientEnvironment());
-    const auto status = paste.waitForExit(30s);
-    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+    if (!exitedWithZero(paste.waitForExit(30s)))
         return std::nullopt;
     return paste.output();
 }
@@ -413,18 +411,12 @@ bool WaylandSession::askToResize(const std::string& appId, QSize size) {
     return succeeded(ask(kIpcCommand, QByteArray::fromStdString(command)));
 }
 
-bool WaylandSession::askToClose(const std::string& appId) {
-    return succeeded(
-        ask(kIpcCommand, QByteArray::fromStdString("[app_id=\"" + appId + "\"] kill")));
-}
-
 QImage WaylandSession::capture(QRect area) {
     const std::string file = clientFolder_ + "/capture.png";
     const std::string geometry = std::to_string(area.x()) + ',' + std::to_string(area.y()) + ' ' +
                                  std::to_string(area.width()) + 'x' + std::to_string(area.height());
     ChildProcess grim("grim", {"-g", geometry, file}, clientEnvironment());
-    const auto status = grim.waitForExit(30s);
-    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+    if (!exitedWithZero(grim.waitForExit(30s)))
         return {};
     QImage image(QString::fromStdString(file));
     std::remove(file.c_str());

@@ -64,11 +64,9 @@ public:
     // What the desktop does when the user resizes the window: xdg_toplevel.configure, asked
     // for over sway's own socket. The size is in the desktop's logical units.
     [[nodiscard]] bool askToResize(const std::string& appId, QSize size);
-    // What the desktop does when the user closes the window: xdg_toplevel.close, asked for over
-    // sway's own socket, so that it may come before input sent to wayvnc just before.
-    [[nodiscard]] bool askToClose(const std::string& appId);
-    // The same as askToClose, from Alt+F4 pressed on the focused window through wayvnc: it reaches
-    // the window after every click and key sent before it.
+    // What the desktop does when the user closes the window: xdg_toplevel.close, from Alt+F4
+    // pressed on the focused window through wayvnc. Unlike a request over sway's own socket, it
+    // reaches the window after every click and key sent before it.
     [[nodiscard]] bool pressCloseKey();
     // Keys pressed together on the focused window through wayvnc, as X keysyms.
     [[nodiscard]] bool press(std::initializer_list<std::uint32_t> keysyms);
