@@ -8,6 +8,7 @@
 #include "forwarding_form.h"
 #include "median.h"
 #include "pacing.h"
+#include "qt_conversions.h"
 #include "target_reporter.h"
 #include "window_settings.h"
 

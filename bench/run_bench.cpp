@@ -5,6 +5,7 @@
 #include "drawing_surface.h"
 #include "form_window.h"
 #include "forwarding_form.h"
+#include "qt_conversions.h"
 #include "target_reporter.h"
 #include "window_settings.h"
 

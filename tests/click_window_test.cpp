@@ -1,6 +1,7 @@
 // A whole click on the real window, offscreen.
 #include "click.h"
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "window_settings.h"
 
 #include <QLineEdit>

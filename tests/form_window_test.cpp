@@ -1,5 +1,6 @@
 // The window dorvanel, built from its stored settings and driven offscreen.
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "runtime_error.h"
 #include "window_settings.h"
 

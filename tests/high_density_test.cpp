@@ -2,6 +2,7 @@
 // the drawing area keeps its size in its own units and everything is drawn with every device
 // pixel the screen has.
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "window_settings.h"
 
 #include <QApplication>

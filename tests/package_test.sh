@@ -14,7 +14,8 @@ deb=$(ls "$scratch"/out/dorvanel_"$version"_*.deb) || fail "no package built"
 [ "$(dpkg-deb -f "$deb" Package)" = dorvanel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found"
-dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9.]+\)' || fail "not tied to its Qt"
+# Public Qt only: any Qt 6 release from the one it was built with on will do.
+! dpkg-deb -f "$deb" Depends | grep -q 'qt6-base-abi' || fail "tied to one Qt build"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Qt's Wayland platform not recommended"
 
 dpkg -x "$deb" "$scratch/root"

@@ -2,6 +2,7 @@
 // where an hour began between the runs, every ellipse whose colour the walker sampled from one of
 // them, directly or through another such ellipse.
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "replayed_run.h"
 #include "window_settings.h"
 

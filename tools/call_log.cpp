@@ -76,12 +76,12 @@ std::string jsonString(std::string_view text) {
 }
 
 CallLog::CallLog(SurfaceForm& target, std::FILE* out)
-    : target_(target), out_(out), text1_(*this, target.Text1(), "Text1"),
+    : ForwardingForm(target), surface_(target), out_(out), text1_(*this, target.Text1(), "Text1"),
       text2_(*this, target.Text2(), "Text2") {}
 
 ColourValue CallLog::Point(float x, float y) {
     ++step_;
-    const ColourValue colour = target_.Point(x, y);
+    const ColourValue colour = target().Point(x, y);
     writeLine(R"("call":"Point","x":)" + jsonNumber(x) + R"(,"y":)" + jsonNumber(y) +
               R"(,"colour":)" + std::to_string(colour));
     return colour;
@@ -91,14 +91,14 @@ void CallLog::Circle(float x, float y, float radius, ColourValue colour, float a
     writeLine(R"("call":"Circle","x":)" + jsonNumber(x) + R"(,"y":)" + jsonNumber(y) +
               R"(,"radius":)" + jsonNumber(radius) + R"(,"colour":)" + std::to_string(colour) +
               R"(,"aspect":)" + jsonNumber(aspect));
-    target_.Circle(x, y, radius, colour, aspect);
+    target().Circle(x, y, radius, colour, aspect);
 }
 
 void CallLog::Print(DynamicNumber value) {
     writeLine(R"("call":"Print","kind":")" + std::string(kindName(value.kind())) + R"(","value":)" +
               valueText(value) + R"(,"text":)" + jsonString(displayText(value)) + R"(,"x":)" +
-              jsonNumber(target_.currentX()) + R"(,"y":)" + jsonNumber(target_.currentY()));
-    target_.Print(value);
+              jsonNumber(surface_.currentX()) + R"(,"y":)" + jsonNumber(surface_.currentY()));
+    target().Print(value);
 }
 
 void CallLog::LoggedField::setText(std::string_view text) {

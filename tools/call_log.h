@@ -2,6 +2,7 @@
 
 // A Form that passes every call on to a window's form and writes it down first, as one JSON
 // object per line. Steps are numbered by their Point call, the first call of every step.
+#include "forwarding_form.h"
 #include "surface_form.h"
 
 #include <cstdio>
@@ -9,18 +10,15 @@
 
 namespace dorvanel {
 
-class CallLog final : public Form {
+class CallLog final : public ForwardingForm {
 public:
     CallLog(SurfaceForm& target, std::FILE* out);
 
-    [[nodiscard]] float ScaleWidth() const override { return target_.ScaleWidth(); }
-    [[nodiscard]] float ScaleHeight() const override { return target_.ScaleHeight(); }
     [[nodiscard]] ColourValue Point(float x, float y) override;
     void Circle(float x, float y, float radius, ColourValue colour, float aspect) override;
     void Print(DynamicNumber value) override;
     [[nodiscard]] TextField& Text1() override { return text1_; }
     [[nodiscard]] TextField& Text2() override { return text2_; }
-    void present() override { target_.present(); }
 
 private:
     class LoggedField final : public TextField {
@@ -37,7 +35,7 @@ private:
 
     void writeLine(const std::string& fields);
 
-    SurfaceForm& target_;
+    SurfaceForm& surface_; // where Print writes next
     std::FILE* out_;
     int step_ = 0;
     LoggedField text1_;

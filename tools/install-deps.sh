@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-wayland fonts-dejavu-core
+    qt6-base-dev qt6-wayland fonts-dejavu-core
     libjpeg62-turbo-dev liblcms2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xauth

@@ -8,6 +8,7 @@
 #include "call_log.h"
 #include "click.h"
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "window_settings.h"
 
 #include <QApplication>

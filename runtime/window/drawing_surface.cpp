@@ -8,17 +8,6 @@
 
 namespace dorvanel {
 
-QColor toQColor(ColourValue value) {
-    // -1, the colour of a place outside the area, draws as white: only the low 24 bits count.
-    const auto bits = static_cast<std::uint32_t>(value);
-    return {static_cast<int>(bits & 0xFF), static_cast<int>(bits >> 8 & 0xFF),
-            static_cast<int>(bits >> 16 & 0xFF)};
-}
-
-ColourValue toColourValue(QRgb rgb) {
-    return static_cast<ColourValue>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
-
 DrawingSurface::DrawingSurface(QImage picture, Style style)
     : picture_(std::move(picture)), style_(std::move(style)), metrics_(style_.font),
       rawFont_(QRawFont::fromFont(style_.font)), lineHeight_(QFontMetrics(style_.font).height()) {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "form.h"
-
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -84,9 +82,5 @@ private:
     std::unique_ptr<QPainter> painter_;
     QRegion dirty_;
 };
-
-// Colour values and Qt's colours, both ways.
-[[nodiscard]] QColor toQColor(ColourValue value);
-[[nodiscard]] ColourValue toColourValue(QRgb rgb);
 
 } // namespace dorvanel

@@ -1,28 +1,20 @@
 #include "form_window.h"
 
-#include "error_report.h"
+#include "accessible_form_window.h"
+#include "qt_conversions.h"
 
-#include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QExposeEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace dorvanel {
 
 namespace {
-
-// A plain widget shown as a top-level window is a "filler" to assistive technology, which then
-// has no window to announce: this one is a window, a frame to AT-SPI.
-QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
-    auto* window = dynamic_cast<FormWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
 
 QRegion exposedRegion(const QExposeEvent& event) {
     QT_WARNING_PUSH
@@ -33,34 +25,14 @@ QRegion exposedRegion(const QExposeEvent& event) {
 
 } // namespace
 
-DrawingSurface::Style drawingStyle(const FormSettings& settings) {
-    return {toQColor(settings.background), toQColor(settings.textColour), settings.penWidth,
-            toQFont(settings.font)};
-}
-
-QSize clientSize(const FormSettings& settings) {
-    return {toPixels(settings.client.width), toPixels(settings.client.height)};
-}
-
-QFont toQFont(const FontSettings& settings) {
-    QFont font(QString::fromUtf8(settings.family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(settings.pointSize);
-    font.setWeight(static_cast<QFont::Weight>(settings.weight));
-    font.setItalic(settings.italic);
-    font.setUnderline(settings.underline);
-    font.setStrikeOut(settings.strikeOut);
-    return font;
-}
-
 FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent)
-    : QWidget(parent),
-      surface_(QImage(QString::fromUtf8(settings.picture)), drawingStyle(settings)),
-      text1_(settings.fields[0], toQFont(settings.fieldFont), this),
-      text2_(settings.fields[1], toQFont(settings.fieldFont), this), field1_(text1_),
-      field2_(text2_), form_(*this, surface_, field1_, field2_), onClick_(std::move(onClick)) {
-    static const bool accessibleAsAWindow = (QAccessible::installFactory(windowAccessible), true);
-    (void)accessibleAsAWindow;
+    : QWidget(parent), text1_(settings.fields[0], toQFont(settings.fieldFont), this),
+      text2_(settings.fields[1], toQFont(settings.fieldFont), this),
+      form_(*this,
+            DrawingSurface(QImage(QString::fromUtf8(settings.picture)), drawingStyle(settings)),
+            text1_, text2_),
+      runs_(form_, std::move(onClick), *this, [this] { finishRun(); }), closeDeferral_(*this) {
+    AccessibleFormWindow::install();
     setObjectName(QString::fromUtf8(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
     setAccessibleName(QString::fromUtf8(settings.caption));
@@ -77,20 +49,20 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-    fitSurface();
     QPainter painter(this);
-    surface_.paint(painter, event->region());
+    form_.paint(painter, event->region());
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitSurface();
+    form_.fitToView();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!watchingWindow_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
+        closeDeferral_.watch(*windowHandle());
         watchingWindow_ = true;
     }
 }
@@ -106,84 +78,52 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false))
         return;
     if (rect().contains(event->position().toPoint()))
-        handleClick();
+        runs_.click();
 }
 
 // The windowing system's repaint requests reach the window before the widgets: here the picture
 // is put back over the drawings, and the widgets then repaint from it. During a run the drawings
 // stay until it ends, since the handler samples them.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != windowHandle())
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::Expose) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const QRegion region = exposedRegion(*static_cast<QExposeEvent*>(event));
         const QRegion exposed = region.isNull() ? QRegion(rect()) : region;
-        if (running_)
+        if (runs_.isRunning())
             exposedDuringRun_ += exposed;
         else
             restoreExposed(exposed);
-    } else if (event->type() == QEvent::Close && deferClose(*event)) {
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// Qt's Wayland plugin reads the compositor's events whenever it waits for a free buffer, in the
-// middle of a repaint, and closes the window there and then if one of them is a close request:
-// under the run's feet, and ahead of the clicks that came before it, which wait in the window
-// system's queue. So a close request first goes to the back of that queue, and closes the window
-// when its turn comes: after the run, and after the clicks made during it.
-bool FormWindow::deferClose(QEvent& event) {
-    if (std::exchange(closeRequeued_, false) && !running_)
-        return false;
-    event.ignore();
-    closeRequeued_ = true;
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        windowHandle());
-    return true;
+QSize FormWindow::areaSize() const {
+    return size();
 }
 
-void FormWindow::fitSurface() {
-    surface_.fit(size(), devicePixelRatioF());
+qreal FormWindow::areaPixelRatio() const {
+    return devicePixelRatioF();
+}
+
+double FormWindow::refreshRate() const {
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->refreshRate() : 0.0;
+}
+
+void FormWindow::repaintArea(const QRegion& region) {
+    repaint(region);
 }
 
 void FormWindow::restoreExposed(const QRegion& region) {
     if (region.isEmpty())
         return;
-    fitSurface();
-    surface_.restore(region);
+    form_.restore(region);
     update(region);
 }
 
-// The handler runs to its end inside this event: nothing else is processed meanwhile, and what
-// came in waits in the queue. A click that reaches the window during a run anyway (a platform
-// plugin delivering input while it waits for the display) runs after it, as if it had waited.
-void FormWindow::handleClick() {
-    if (running_) {
-        ++clicksDuringRun_;
-        return;
-    }
-    for (int runs = 1; runs > 0 && !ended_; --runs) {
-        running_ = true;
-        runHandler();
-        running_ = false;
-        form_.presentAll();
-        restoreExposed(std::exchange(exposedDuringRun_, QRegion()));
-        runs += std::exchange(clicksDuringRun_, 0);
-    }
-}
-
-// An error ends the program once it has been reported.
-void FormWindow::runHandler() {
-    if (!onClick_)
-        return;
-    try {
-        onClick_(form_);
-    } catch (const std::exception& error) {
-        ended_ = true;
-        reportRuntimeError(this, error);
-        QCoreApplication::exit(1);
-    }
+// The run's last drawings go on the screen, and the repaints asked for meanwhile are made.
+void FormWindow::finishRun() {
+    form_.presentAll();
+    restoreExposed(std::exchange(exposedDuringRun_, QRegion()));
 }
 
 } // namespace dorvanel

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "drawing_surface.h"
+#include "click_runs.h"
+#include "close_deferral.h"
 #include "form_settings.h"
-#include "line_edit_field.h"
+#include "form_view.h"
 #include "surface_form.h"
-#include "text_box.h"
+#include "text_field_widget.h"
 
 #include <QWidget>
-#include <functional>
 
 namespace dorvanel {
 
-using ClickHandler = std::function<void(Form&)>;
-
 // A window made from its stored settings: the picture as its background, two text fields, and
-// a click handler run on a click of the drawing area, drawing on the window's form.
+// the click handler run on a click of the drawing area, drawing on the window's form. It turns
+// Qt's events for the window into the form's paints and restores and into runs.
 //
 // Drawings are not kept: wherever the windowing system asks for a repaint (an expose, a resize),
-// the picture comes back over them.
+// the picture comes back over them; during a run, once it ends, since the handler samples them.
 //
 // A run holds the window: whatever the windowing system sends meanwhile (input, repaints, a
 // close request) is handled after it, in the order it came.
-class FormWindow final : public QWidget {
+class FormWindow final : public QWidget, private FormView {
 public:
     FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent = nullptr);
 
@@ -37,34 +36,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fitSurface();
-    void restoreExposed(const QRegion& region);
-    [[nodiscard]] bool deferClose(QEvent& event);
-    void handleClick();
-    void runHandler();
+    [[nodiscard]] QSize areaSize() const override;
+    [[nodiscard]] qreal areaPixelRatio() const override;
+    [[nodiscard]] double refreshRate() const override;
+    void repaintArea(const QRegion& region) override;
 
-    DrawingSurface surface_;
-    TextBox text1_;
-    TextBox text2_;
-    LineEditField field1_;
-    LineEditField field2_;
+    void restoreExposed(const QRegion& region);
+    void finishRun();
+
+    TextFieldWidget text1_;
+    TextFieldWidget text2_;
     SurfaceForm form_;
-    ClickHandler onClick_;
+    ClickRuns runs_;
+    CloseDeferral closeDeferral_;
+    QRegion exposedDuringRun_;
     bool pressed_ = false;
     bool watchingWindow_ = false;
-    bool ended_ = false;
-    bool running_ = false;
-    int clicksDuringRun_ = 0;
-    QRegion exposedDuringRun_;
-    bool closeRequeued_ = false;
 };
-
-[[nodiscard]] QFont toQFont(const FontSettings& settings);
-
-// The window's size in pixels, as its settings store it.
-[[nodiscard]] QSize clientSize(const FormSettings& settings);
-
-// How the window's drawing surface draws: its background, text colour, pen and font.
-[[nodiscard]] DrawingSurface::Style drawingStyle(const FormSettings& settings);
 
 } // namespace dorvanel

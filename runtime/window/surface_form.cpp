@@ -1,9 +1,10 @@
 #include "surface_form.h"
 
 #include "display_text.h"
+#include "qt_conversions.h"
 
-#include <QScreen>
 #include <cmath>
+#include <utility>
 
 namespace dorvanel {
 
@@ -13,37 +14,34 @@ Radii ellipseRadii(float radius, float aspect) {
     return a < 1 ? Radii{r, r * a} : Radii{r / a, r};
 }
 
-SurfaceForm::SurfaceForm(QWidget& window, DrawingSurface& surface, TextField& text1,
-                         TextField& text2)
-    : window_(window), surface_(surface), text1_(text1), text2_(text2) {}
+SurfaceForm::SurfaceForm(FormView& view, DrawingSurface surface, TextField& text1, TextField& text2)
+    : view_(view), surface_(std::move(surface)), text1_(text1), text2_(text2) {}
 
 float SurfaceForm::ScaleWidth() const {
-    return static_cast<float>(window_.width());
+    return static_cast<float>(view_.areaSize().width());
 }
 
 float SurfaceForm::ScaleHeight() const {
-    return static_cast<float>(window_.height());
+    return static_cast<float>(view_.areaSize().height());
 }
 
 ColourValue SurfaceForm::Point(float x, float y) {
-    fitSurface();
-    const auto pixel = surface_.getPixel(x, y);
+    const auto pixel = fittedSurface().getPixel(x, y);
     return pixel ? toColourValue(*pixel) : kOutside;
 }
 
 void SurfaceForm::Circle(float x, float y, float radius, ColourValue colour, float aspect) {
-    fitSurface();
     const Radii radii = ellipseRadii(radius, aspect);
-    surface_.drawEllipse(QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour));
+    fittedSurface().drawEllipse(QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour));
     currentX_ = x;
     currentY_ = y;
 }
 
 void SurfaceForm::Print(DynamicNumber value) {
-    fitSurface();
-    surface_.drawText(QPointF(currentX_, currentY_), QString::fromStdString(displayText(value)));
+    DrawingSurface& surface = fittedSurface();
+    surface.drawText(QPointF(currentX_, currentY_), QString::fromStdString(displayText(value)));
     currentX_ = 0;
-    currentY_ += static_cast<float>(surface_.lineHeight());
+    currentY_ += static_cast<float>(surface.lineHeight());
 }
 
 // The display shows at most one new picture per refresh, so a present between two refreshes only
@@ -61,23 +59,35 @@ void SurfaceForm::present() {
 void SurfaceForm::presentAll() {
     const QRegion dirty = surface_.takeDirtyRegion();
     if (!dirty.isEmpty())
-        window_.repaint(dirty);
+        view_.repaintArea(dirty);
 }
 
 const QImage& SurfaceForm::image() {
-    fitSurface();
-    return surface_.image();
+    return fittedSurface().image();
 }
 
-void SurfaceForm::fitSurface() {
-    surface_.fit(window_.size(), window_.devicePixelRatioF());
+void SurfaceForm::paint(QPainter& painter, const QRegion& region) {
+    fittedSurface().paint(painter, region);
+}
+
+void SurfaceForm::restore(const QRegion& region) {
+    fittedSurface().restore(region);
+}
+
+// The one place where the surface follows the view. The view calls it as it resizes; whoever
+// draws, samples or paints calls it first too, for a pixel ratio may change without a resize.
+void SurfaceForm::fitToView() {
+    surface_.fit(view_.areaSize(), view_.areaPixelRatio());
+}
+
+DrawingSurface& SurfaceForm::fittedSurface() {
+    fitToView();
+    return surface_;
 }
 
 std::chrono::nanoseconds SurfaceForm::frameInterval() const {
     constexpr double kUsualRefreshRate = 60.0;
-    const QScreen* shownOn = window_.screen();
-    const double rate =
-        shownOn && shownOn->refreshRate() > 1.0 ? shownOn->refreshRate() : kUsualRefreshRate;
+    const double rate = view_.refreshRate() > 1.0 ? view_.refreshRate() : kUsualRefreshRate;
     return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
 }
 

@@ -2,22 +2,23 @@
 
 #include "drawing_surface.h"
 #include "form.h"
+#include "form_view.h"
 
-#include <QWidget>
 #include <chrono>
 
 namespace dorvanel {
 
-// The Form a click handler draws on: its calls made on a window's drawing surface, its current
-// position, and presents that put the drawings on the window.
+// The Form a click handler draws on: its calls made on a drawing surface that follows the size
+// and pixel ratio of the view showing it, its current position, and presents that put the
+// drawings on the view.
 //
 // Presents are synchronous, without a return to the event loop, as often as the display refreshes
 // and no more; presentAll() puts what the last presents of a run left on the screen.
 class SurfaceForm final : public Form {
 public:
-    SurfaceForm(QWidget& window, DrawingSurface& surface, TextField& text1, TextField& text2);
+    SurfaceForm(FormView& view, DrawingSurface surface, TextField& text1, TextField& text2);
 
-    // The window's extent, in its own pixels.
+    // The view's extent, in its own pixels.
     [[nodiscard]] float ScaleWidth() const override;
     [[nodiscard]] float ScaleHeight() const override;
     [[nodiscard]] ColourValue Point(float x, float y) override;
@@ -37,12 +38,21 @@ public:
     // The drawing area as the program sees it, drawings included.
     [[nodiscard]] const QImage& image();
 
+    // Copies the region of the area to a painter on the view.
+    void paint(QPainter& painter, const QRegion& region);
+
+    // Puts the picture back over the drawings in the region; the view repaints it.
+    void restore(const QRegion& region);
+
+    // Follows the view's size and pixel ratio; a change of either drops the drawings.
+    void fitToView();
+
 private:
-    void fitSurface();
+    [[nodiscard]] DrawingSurface& fittedSurface();
     [[nodiscard]] std::chrono::nanoseconds frameInterval() const;
 
-    QWidget& window_;
-    DrawingSurface& surface_;
+    FormView& view_;
+    DrawingSurface surface_;
     TextField& text1_;
     TextField& text2_;
     float currentX_ = 0;

@@ -5,6 +5,7 @@
 #include "form_window.h"
 #include "poll.h"
 #include "processor_time.h"
+#include "qt_conversions.h"
 #include "window_settings.h"
 #include "x_client.h"
 

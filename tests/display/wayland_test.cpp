@@ -5,6 +5,7 @@
 #include "form_window.h"
 #include "pixel_count.h"
 #include "poll.h"
+#include "qt_conversions.h"
 #include "replayed_run.h"
 #include "wayland_session.h"
 #include "window_settings.h"

@@ -1,6 +1,7 @@
 #include "replayed_run.h"
 
 #include "form_window.h"
+#include "qt_conversions.h"
 #include "window_settings.h"
 
 #include <QJsonDocument>

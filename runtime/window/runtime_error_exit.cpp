@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "runtime_error_exit.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,6 +9,8 @@ namespace dorvanel {
 
 namespace {
 
+constexpr int kRuntimeErrorStatus = 1;
+
 QString plainMessage(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error))
         return QStringLiteral("Out of memory");
@@ -17,13 +19,14 @@ QString plainMessage(const std::exception& error) {
 
 } // namespace
 
-void reportRuntimeError(QWidget* window, const std::exception& error) {
+void endWithRuntimeError(QWidget& window, const std::exception& error) {
     const QString name = QCoreApplication::applicationName();
     const QString message = plainMessage(error);
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(message));
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, name, message, QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Critical, name, message, QMessageBox::Ok, &window);
     box.exec();
+    QCoreApplication::exit(kRuntimeErrorStatus);
 }
 
 } // namespace dorvanel

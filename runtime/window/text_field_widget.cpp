@@ -1,6 +1,6 @@
-#include "text_box.h"
+#include "text_field_widget.h"
 
-#include "drawing_surface.h"
+#include "qt_conversions.h"
 
 #include <QPainter>
 
@@ -13,12 +13,8 @@ constexpr QRgb kBorderColour = 0xFF808080;
 
 } // namespace
 
-QRect fieldRect(const TextFieldSettings& settings) {
-    const PixelRect bounds = toPixels(settings.bounds);
-    return {bounds.left, bounds.top, bounds.width, bounds.height};
-}
-
-TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* parent)
+TextFieldWidget::TextFieldWidget(const TextFieldSettings& settings, const QFont& font,
+                                 QWidget* parent)
     : QLineEdit(QString::fromUtf8(settings.text), parent), flatBorder_(settings.flatBorder) {
     setObjectName(QString::fromUtf8(settings.name));
     setAccessibleName(QString::fromUtf8(settings.accessibleName));
@@ -38,7 +34,14 @@ TextBox::TextBox(const TextFieldSettings& settings, const QFont& font, QWidget* 
     setAutoFillBackground(true);
 }
 
-void TextBox::paintEvent(QPaintEvent* event) {
+// The animation writes the same texts at every step: only a change is worth a relayout.
+void TextFieldWidget::setText(std::string_view text) {
+    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (newText != QLineEdit::text())
+        QLineEdit::setText(newText);
+}
+
+void TextFieldWidget::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!flatBorder_)
         return;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "form.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace dorvanel {
+
+using ClickHandler = std::function<void(Form&)>;
+
+// The click handler's runs on a form: one per click, each to its end inside the click's event, so
+// that nothing else is processed meanwhile and what comes in waits in the queue. A click that
+// reaches the window during a run anyway (a platform plugin delivering input while it waits for
+// the display) runs after it, as if it had waited.
+//
+// A runtime error ends the program: it is reported over the window, and no run starts after it.
+class ClickRuns {
+public:
+    using AfterRun = std::function<void()>;
+
+    ClickRuns(Form& form, ClickHandler handler, QWidget& window, AfterRun afterEachRun);
+
+    // Runs the handler now, or after the run under way.
+    void click();
+
+    [[nodiscard]] bool isRunning() const noexcept { return running_; }
+
+private:
+    void runOnce();
+
+    Form& form_;
+    ClickHandler handler_;
+    QWidget& window_;
+    AfterRun afterEachRun_;
+    bool running_ = false;
+    bool ended_ = false;
+    int clicksDuringRun_ = 0;
+};
+
+} // namespace dorvanel
