@@ -1,5 +1,7 @@
 #include "start.h"
 
+#include "start_failure.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QString>
@@ -17,30 +19,23 @@ namespace dorvanel {
 namespace {
 
 // Qt's own messages while it connects to the display. They are held back: when the connection
-// fails, Qt says so in several lines and then aborts, and the user should get one line instead.
+// fails, Qt says so in several lines and then aborts, and the user should read the cause instead.
 QStringList startUpMessages;
 
-void holdStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) {
-        startUpMessages.append(message);
-        return;
-    }
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty() && waylandDisplay.isEmpty())
-        std::fprintf(stderr,
-                     "%s: no display to show the window on (neither WAYLAND_DISPLAY nor "
-                     "DISPLAY is set)\n",
-                     name.constData());
-    else if (display.isEmpty())
-        std::fprintf(stderr, "%s: cannot open the Wayland display %s\n", name.constData(),
-                     waylandDisplay.constData());
-    else
-        std::fprintf(stderr, "%s: cannot open the display %s\n", name.constData(),
-                     display.constData());
+[[noreturn]] void endStartUp(const QString& fatalMessage) {
+    const QStringList lines =
+        explainStartFailure(QCoreApplication::applicationName(), startUpMessages, fatalMessage,
+                            DisplayNames::fromEnvironment());
+    for (const QString& line : lines)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg)
+        endStartUp(message);
+    startUpMessages.append(qFormatLogMessage(type, context, message));
 }
 
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {

@@ -3,6 +3,7 @@
 #include "form_window.h"
 #include "pixel_count.h"
 #include "poll.h"
+#include "qt_conversions.h"
 #include "replayed_run.h"
 #include "window_settings.h"
 #include "x_client.h"
@@ -101,10 +102,13 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
 }
 
-TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
+// A display that will not open is named in one line; a platform plugin that is not there is
+// Qt's to explain, in its own lines.
+TEST(NoDisplay, TheProgramSaysWhyAndEnds) {
     struct Case {
         std::vector<std::string> environment;
         const char* says;
+        bool oneLine = true;
     };
     const Case cases[] = {
         {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "dorvanel: no display to show"},
@@ -113,7 +117,14 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
         {{"DISPLAY", "WAYLAND_DISPLAY=/nonexistent/wayland-0", "XDG_SESSION_TYPE=wayland",
           "QT_QPA_PLATFORM"},
          "dorvanel: cannot open the Wayland display /nonexistent/wayland-0"},
+        {{"DISPLAY=:99999", "WAYLAND_DISPLAY=/nonexistent/wayland-0", "QT_QPA_PLATFORM=wayland"},
+         "dorvanel: cannot open the Wayland display /nonexistent/wayland-0"},
+        {{"DISPLAY=:99999", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=nosuchplatform"},
+         "qt.qpa.plugin: Could not find the Qt platform plugin \"nosuchplatform\"",
+         false},
     };
+    // Qt's own last word, kept where Qt explains.
+    const std::string qtsLastWord = "no Qt platform plugin could be initialized";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         ChildProcess program(DORVANEL_EXECUTABLE, {}, c.environment);
@@ -123,7 +134,10 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndEnds) {
         EXPECT_EQ(WEXITSTATUS(*status), 1);
         const std::string output = program.errorOutput();
         EXPECT_TRUE(output.starts_with(c.says)) << output;
-        EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+        if (c.oneLine)
+            EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+        else
+            EXPECT_NE(output.find(qtsLastWord), std::string::npos) << output;
     }
 }
 
