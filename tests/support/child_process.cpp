@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include "poll.h"
+
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -106,20 +108,23 @@ ChildProcess::~ChildProcess() {
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds patience,
                                              const std::function<void()>& idle) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (started() && !exitStatus_ && std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
-            exitStatus_ = status;
-            peakResidentKiB_ = usage.ru_maxrss;
-            cpuSeconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        } else {
+    (void)pollUntil(
+        [&] {
+            if (!started() || exitStatus_)
+                return true;
+            int status = 0;
+            rusage usage{};
+            if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+                exitStatus_ = status;
+                peakResidentKiB_ = usage.ru_maxrss;
+                cpuSeconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+                return true;
+            }
             if (idle)
                 idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+            return false;
+        },
+        patience, std::chrono::milliseconds(2));
     return exitStatus_;
 }
 

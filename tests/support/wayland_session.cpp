@@ -1,5 +1,7 @@
 #include "wayland_session.h"
 
+#include "poll.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -24,7 +26,9 @@ namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+
+// How long sway and wayvnc each may take to start on a busy machine.
+constexpr auto kStartPatience = 15s;
 
 constexpr int kIpcCommand = 0;
 constexpr int kIpcGetOutputs = 3;
@@ -267,13 +271,7 @@ bool WaylandSession::start(double scale) {
     auto sway = asCompositorUser({"sway", "-c", config});
     compositor_ =
         std::make_unique<ChildProcess>(sway.front(), std::vector(sway.begin() + 1, sway.end()));
-    const auto deadline = Clock::now() + 15s;
-    while (waylandSocket_.empty() || ipcSocket_.empty()) {
-        if (Clock::now() > deadline || compositor_->waitForExit(0ms)) {
-            failure_ = "sway did not start: " + compositor_->errorOutput();
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
+    const auto socketsFound = [&] {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(compositorFolder_, error)) {
             const std::string name = entry.path().filename();
@@ -282,6 +280,13 @@ bool WaylandSession::start(double scale) {
             if (name.starts_with("sway-ipc.") && entry.is_socket())
                 ipcSocket_ = entry.path();
         }
+        return !waylandSocket_.empty() && !ipcSocket_.empty();
+    };
+    if (!pollUntil([&] { return socketsFound() || compositor_->waitForExit(0ms); },
+                   kStartPatience) ||
+        compositor_->waitForExit(0ms)) {
+        failure_ = "sway did not start: " + compositor_->errorOutput();
+        return false;
     }
 
     const auto outputs = ask(kIpcGetOutputs, {});
@@ -297,13 +302,14 @@ bool WaylandSession::start(double scale) {
     auto vnc = asCompositorUser({"wayvnc", "--unix-socket", vncSocket});
     vncServer_ =
         std::make_unique<ChildProcess>(vnc.front(), std::vector(vnc.begin() + 1, vnc.end()));
-    while (!input_ || !input_->connected()) {
-        if (Clock::now() > deadline || vncServer_->waitForExit(0ms)) {
-            failure_ = "wayvnc did not start: " + vncServer_->errorOutput();
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
+    const auto connected = [&] {
         input_ = std::make_unique<RfbInput>(vncSocket);
+        return input_->connected();
+    };
+    if (!pollUntil([&] { return connected() || vncServer_->waitForExit(0ms); }, kStartPatience) ||
+        !input_->connected()) {
+        failure_ = "wayvnc did not start: " + vncServer_->errorOutput();
+        return false;
     }
     return true;
 }
@@ -355,14 +361,16 @@ std::optional<QJsonObject> WaylandSession::findNode(const std::string& appId) {
 
 std::optional<QRect> WaylandSession::findWindow(const std::string& appId,
                                                 std::chrono::milliseconds patience) {
-    const auto deadline = Clock::now() + patience;
-    for (;;) {
-        if (const auto node = findNode(appId))
-            return rectOf(node->value("rect"));
-        if (Clock::now() > deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(20ms);
-    }
+    std::optional<QRect> found;
+    (void)pollUntil(
+        [&] {
+            const auto node = findNode(appId);
+            if (node)
+                found = rectOf(node->value("rect"));
+            return found.has_value();
+        },
+        patience);
+    return found;
 }
 
 bool WaylandSession::windowGone(const std::string& appId) {

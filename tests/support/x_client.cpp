@@ -1,5 +1,7 @@
 #include "x_client.h"
 
+#include "poll.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,13 +53,11 @@ XClient::~XClient() {
 
 std::optional<XClient::WindowId> XClient::findMappedWindow(const std::string& name,
                                                            std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const auto found = findIn(DefaultRootWindow(display_), name, 4))
-            return found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::nullopt;
+    std::optional<WindowId> found;
+    (void)pollUntil(
+        [&] { return (found = findIn(DefaultRootWindow(display_), name, 4)).has_value(); },
+        patience, std::chrono::milliseconds(10));
+    return found;
 }
 
 std::optional<XClient::WindowId> XClient::findIn(WindowId parent, const std::string& name,
@@ -83,22 +83,20 @@ std::optional<XClient::WindowId> XClient::findIn(WindowId parent, const std::str
 
 bool XClient::waitForWindowManager(std::chrono::milliseconds patience) {
     const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        const bool found =
-            XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
-                               &type, &format, &count, &remaining, &data) == Success &&
-            count == 1;
-        XFree(data);
-        if (found)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return pollUntil(
+        [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, remaining = 0;
+            unsigned char* data = nullptr;
+            const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0,
+                                                  1, False, XA_WINDOW, &type, &format, &count,
+                                                  &remaining, &data) == Success &&
+                               count == 1;
+            XFree(data);
+            return found;
+        },
+        patience);
 }
 
 void XClient::watchMaps() {
@@ -107,17 +105,19 @@ void XClient::watchMaps() {
 }
 
 std::optional<XClient::WindowId> XClient::nextMappedWindow(std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display_)) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_))
-                return event.xmap.window;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return std::nullopt;
+    std::optional<WindowId> mapped;
+    (void)pollUntil(
+        [&] {
+            while (!mapped && XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_))
+                    mapped = event.xmap.window;
+            }
+            return mapped.has_value();
+        },
+        patience, std::chrono::milliseconds(1));
+    return mapped;
 }
 
 QSize XClient::size(WindowId window) {
@@ -188,20 +188,20 @@ bool XClient::ping(WindowId window, std::chrono::milliseconds patience,
     const long stamp = ++pings_;
     sendMessage(window, window, "WM_PROTOCOLS", {pingAtom, stamp, static_cast<long>(window)},
                 NoEventMask);
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display_)) {
-            XEvent answer;
-            XNextEvent(display_, &answer);
-            if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
-                answer.xclient.data.l[0] == pingAtom && answer.xclient.data.l[1] == stamp)
-                return true;
-        }
-        if (idle)
-            idle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return pollUntil(
+        [&] {
+            while (XPending(display_)) {
+                XEvent answer;
+                XNextEvent(display_, &answer);
+                if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                    answer.xclient.data.l[0] == pingAtom && answer.xclient.data.l[1] == stamp)
+                    return true;
+            }
+            if (idle)
+                idle();
+            return false;
+        },
+        patience, std::chrono::milliseconds(1));
 }
 
 void XClient::askToClose(WindowId window) {
