@@ -31,7 +31,7 @@ constexpr double kEndFraction = 0.5;
 // One run of the animation: the walker's four working values, made afresh for every click.
 class Run {
 public:
-    Run(Form& form, PacingWait wait)
+    Run(Form& form, StepWait wait)
         : form_(form), wait_(wait), x_(half(form.ScaleWidth())), y_(half(form.ScaleHeight())),
           pause_(kPauseStart), t_(DynamicNumber::fromInt16(0)) {}
 
@@ -118,7 +118,7 @@ private:
     }
 
     Form& form_;
-    PacingWait wait_;
+    StepWait wait_;
     DynamicNumber x_;
     DynamicNumber y_;
     DynamicNumber pause_;
@@ -145,7 +145,7 @@ void Click(Form& form) {
     runAnimation(form, pacingWait);
 }
 
-void runAnimation(Form& form, PacingWait wait) {
+void runAnimation(Form& form, StepWait wait) {
     Run run(form, wait);
     while (run.step()) {
     }

@@ -1,4 +1,5 @@
 #include "click.h"
+#include "program.h"
 #include "start.h"
 #include "window_settings.h"
 
@@ -6,10 +7,10 @@ int main(int argc, char** argv) {
     const dorvanel::ProjectDescription project{
         .startUpForm = dorvanel::kDorvanelWindow,
         .click = dorvanel::Click,
-        .applicationName = "dorvanel",
+        .applicationName = dorvanel::kProgramName,
         .organisationName = "none",
-        .version = DORVANEL_VERSION, // from the build
-        .desktopFileName = "dorvanel",
+        .version = dorvanel::kShownVersion,
+        .desktopFileName = dorvanel::kProgramName,
     };
     return dorvanel::start(argc, argv, project);
 }

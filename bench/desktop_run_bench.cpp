@@ -1,7 +1,7 @@
 // One clicked run of the built program on X11 and on Wayland, timed from outside as a user
 // sees it, in turns within one benchmark run: Xvfb (make bench runs this under xvfb-run) against
 // sway on its headless backend, started here. Each is set against the floor measured in the same
-// rounds: the run's 2033 waits as plain-integer loops, everything else left out. The share of a
+// rounds: the run's waits as plain-integer loops, everything else left out. The share of a
 // run its presents take comes from present_bench, run on each desktop in turn, on Wayland once
 // wayvnc, which the clicks need, no longer mirrors the screen.
 //
@@ -10,11 +10,15 @@
 // uses it. The click's way to the program is left out, alike on both. The presents' share is
 // present_bench's for a first run in a fresh window, as each run timed here is.
 #include "child_process.h"
+#include "click.h"
+#include "harness.h"
 #include "median.h"
 #include "plain_wait.h"
 #include "processor_time.h"
-#include "target_reporter.h"
+#include "program.h"
+#include "qt_conversions.h"
 #include "wayland_session.h"
+#include "window_settings.h"
 #include "x_client.h"
 
 #include <QCoreApplication>
@@ -41,8 +45,6 @@ constexpr int kRounds = 15;
 constexpr double kWaylandTarget = 1.15;
 constexpr double kFloorTarget = 2.0;
 constexpr double kPresentShareTarget = 0.05;
-// A run's waits at the stored size: one for every quarter of t up to half the width.
-constexpr int kStepsAtStoredSize = 2033;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -67,8 +69,9 @@ struct Desktop {
 
 // The floor of a run: its waits on a plain integer, in seconds.
 double floorOfARun() {
+    const int steps = stepsOfARun(clientSize(kDorvanelWindow).width());
     const auto start = Clock::now();
-    for (int step = 0; step < kStepsAtStoredSize; ++step)
+    for (int step = 0; step < steps; ++step)
         benchmark::DoNotOptimize(plainWait());
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -98,7 +101,7 @@ std::optional<double> presentShare(const std::string& presentBench,
 
 std::optional<double> onX11(XClient& x, const std::string& program, double floor) {
     ChildProcess process(program);
-    const auto window = x.findMappedWindow("dorvanel", 10s);
+    const auto window = x.findMappedWindow(kDorvanelWindow.caption, 10s);
     if (!window)
         return std::nullopt;
     std::this_thread::sleep_for(300ms); // the first frame
@@ -112,7 +115,7 @@ std::optional<double> onX11(XClient& x, const std::string& program, double floor
 
 std::optional<double> onWayland(WaylandSession& session, const std::string& program, double floor) {
     ChildProcess process(program, {}, session.clientEnvironment());
-    const auto window = session.findWindow("dorvanel", 10s);
+    const auto window = session.findWindow(kProgramName, 10s);
     if (!window)
         return std::nullopt;
     std::this_thread::sleep_for(300ms); // the first frame

@@ -1,7 +1,8 @@
 #pragma once
 
-// Google Benchmark's own output, whichever its flags choose (--benchmark_format, --benchmark_out),
-// with the figures kept for the targets, whose verdicts go to stderr after the run, out of the
+// What every benchmark program here runs on: Google Benchmark's flags and its own output, whichever
+// the flags choose (--benchmark_format, --benchmark_out), and the targets, each a ratio of two
+// figures measured in the same run, whose verdicts go to stderr after the run, out of the
 // machine-readable output.
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -1,9 +1,9 @@
-// The pacing wait sets the animation's speed: each step of a run spends 279,999 additions and
-// comparisons of dynamic numbers. Its cost is compared here with the same count on a plain
-// integer, the floor no dynamic number can beat. Target: within 1.15 times the floor.
+// The pacing wait sets the animation's speed: each step of a run spends kPacingAdditions
+// additions and comparisons of dynamic numbers. Its cost is compared here with the same count on a
+// plain integer, the floor no dynamic number can beat. Target: within 1.15 times the floor.
+#include "harness.h"
 #include "pacing.h"
 #include "plain_wait.h"
-#include "target_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -17,14 +17,14 @@ void BM_PacingWait(benchmark::State& state) {
         pacingWait(pause);
         benchmark::DoNotOptimize(pause);
     }
-    state.SetItemsProcessed(state.iterations() * 279999);
+    state.SetItemsProcessed(state.iterations() * kPacingAdditions);
 }
 BENCHMARK(BM_PacingWait)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_PacingWaitPlainInt(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(plainWait());
-    state.SetItemsProcessed(state.iterations() * 279999);
+    state.SetItemsProcessed(state.iterations() * kPacingAdditions);
 }
 BENCHMARK(BM_PacingWaitPlainInt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

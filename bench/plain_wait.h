@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pacing.h"
+
 #include <cstdint>
 
 namespace dorvanel {
@@ -12,7 +14,7 @@ namespace dorvanel {
     do {
         ++pause;
         __asm__ __volatile__("" : "+r"(pause));
-    } while (pause < 280000);
+    } while (pause < kPacingLimitValue);
     return pause;
 }
 

@@ -6,10 +6,10 @@
 #include "click.h"
 #include "form_window.h"
 #include "forwarding_form.h"
+#include "harness.h"
 #include "median.h"
 #include "pacing.h"
 #include "qt_conversions.h"
-#include "target_reporter.h"
 #include "window_settings.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "drawing_surface.h"
 #include "form_window.h"
 #include "forwarding_form.h"
+#include "harness.h"
 #include "qt_conversions.h"
-#include "target_reporter.h"
 #include "window_settings.h"
 
 #include <QApplication>

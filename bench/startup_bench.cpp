@@ -5,8 +5,8 @@
 // the clock tower; peak memory is the largest resident size the kernel saw, read when the program
 // has closed.
 #include "child_process.h"
+#include "harness.h"
 #include "median.h"
-#include "target_reporter.h"
 #include "window_settings.h"
 #include "x_client.h"
 

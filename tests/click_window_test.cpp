@@ -27,7 +27,7 @@ TEST(ClickOnTheWindow, DrawsOverThePictureAndRewritesTheFields) {
     EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), " ");
     // The first step's flat ellipse sits on the walker at (849.02, 527.67); further ellipses
     // and the trace cover much of the area.
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     const QImage& shown = window.form().image();
     bool firstDrawn = false;
     for (int x = 847; x <= 851; ++x)

@@ -31,7 +31,7 @@ TEST_F(HighDensityTest, TheAreaKeepsItsSizeAndThePictureFillsIt) {
               static_cast<float>(clientSize(kDorvanelWindow).height()));
     const QImage& shown = window_.form().image();
     EXPECT_EQ(shown.size(), QSize(2032, 1482));
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     for (const QPoint at : {QPoint(670, 500), QPoint(1015, 740), QPoint(0, 0)}) {
         EXPECT_EQ(shown.pixel(2 * at.x(), 2 * at.y()), picture.pixel(at));
         EXPECT_EQ(shown.pixel(2 * at.x() + 1, 2 * at.y() + 1), picture.pixel(at));

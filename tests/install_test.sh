@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop finds there.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 
 build_dir=$1
+app_id=$2
+icon_sizes=("${@:3}")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -13,11 +15,11 @@ fail() { echo "install test: $*" >&2; exit 1; }
 
 [ -x "$root/usr/bin/dorvanel" ] || fail "no executable in bin"
 desktop-file-validate "$root/usr/share/applications/dorvanel.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/none.dorvanel.dorvanel.metainfo.xml" >/dev/null ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "the metainfo file does not validate"
 
 # A PNG's width and height are the two big-endian words at bytes 16 to 23.
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/dorvanel.png"
     [ -f "$png" ] || fail "no ${size}x${size} icon"
     read -r width height < <(od -An -tu1 -j16 -N8 "$png" |

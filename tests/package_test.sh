@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch root and checks what
-# it holds; lintian must find no error in it. Usage: package_test.sh BUILD_DIR VERSION
+# it holds; lintian must find no error in it.
+# Usage: package_test.sh BUILD_DIR VERSION APP_ID ICON_SIZE...
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 version=$2
+app_id=$3
+icon_sizes=("${@:4}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
@@ -20,11 +23,11 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency 
 
 dpkg -x "$deb" "$scratch/root"
 icons=(usr/share/icons/hicolor/scalable/apps/dorvanel.svg)
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icons+=("usr/share/icons/hicolor/${size}x${size}/apps/dorvanel.png")
 done
 for file in usr/bin/dorvanel usr/share/applications/dorvanel.desktop "${icons[@]}" \
-    usr/share/metainfo/none.dorvanel.dorvanel.metainfo.xml usr/share/doc/dorvanel/copyright \
+    "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/dorvanel/copyright \
     usr/share/doc/dorvanel/changelog.gz usr/share/man/man6/dorvanel.6.gz; do
     [ -f "$scratch/root/$file" ] || fail "missing $file"
 done

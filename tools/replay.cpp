@@ -8,6 +8,7 @@
 #include "call_log.h"
 #include "click.h"
 #include "form_window.h"
+#include "program.h"
 #include "qt_conversions.h"
 #include "window_settings.h"
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationName("dorvanel");
+    QApplication::setApplicationName(kProgramName);
     FormWindow window(kDorvanelWindow, nullptr);
     window.setMinimumSize(0, 0);
     window.resize(options->width, options->height);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kJpegQuality = 98;
 // The sizes a desktop asks for beyond the window's own 16 and 32: docks, launcher grids and
 // software centres.
-constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
+constexpr int kDesktopIconSizes[] = {DORVANEL_DRAWN_ICON_SIZES}; // from the build
 
 // Share of pixels whose every channel is below 40: the picture is meant to be mostly night.
 double darkShare(const assets::RgbImage& image) {

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     ChildProcess program(DORVANEL_EXECUTABLE);
-    const auto window = x_.findMappedWindow("dorvanel", 10s);
+    const auto window = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
     ASSERT_TRUE(window) << program.errorOutput();
 
     EXPECT_EQ(x_.size(*window), clientSize(kDorvanelWindow));
@@ -45,7 +45,7 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     EXPECT_TRUE(sizes.contains({16, 16}));
     EXPECT_TRUE(sizes.contains({32, 32}));
 
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     const QPoint samples[] = {
         {670, 500},
         {400, 100},
@@ -74,9 +74,9 @@ int changedPixels(XClient& client, XClient::WindowId window, const QImage& pictu
 
 TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     ChildProcess program(DORVANEL_EXECUTABLE);
-    const auto window = x_.findMappedWindow("dorvanel", 10s);
+    const auto window = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
     ASSERT_TRUE(window) << program.errorOutput();
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
 
     const QDateTime clicked = QDateTime::currentDateTime();
     ChildProcess click("xdotool", {"mousemove", "--sync", "--window", std::to_string(*window),

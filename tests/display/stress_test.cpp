@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(windowManagerReady_)
             << "openbox did not take the screen over: " << windowManager_->errorOutput();
         program_ = std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE);
-        const auto found = x_.findMappedWindow("dorvanel", 10s);
+        const auto found = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
         ASSERT_TRUE(found) << program_->errorOutput();
         window_ = *found;
         ASSERT_TRUE(x_.ping(window_, 10s));
@@ -282,7 +282,7 @@ TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
 
 TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
     oneRun();
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     ASSERT_TRUE(xdotool({"windowminimize", "--sync", std::to_string(window_)}));
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window_)}));
     untilIdle(Clock::now());

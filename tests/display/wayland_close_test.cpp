@@ -5,7 +5,9 @@
 #include "cpu_load.h"
 #include "first_step.h"
 #include "poll.h"
+#include "program.h"
 #include "wayland_session.h"
+#include "window_settings.h"
 
 #include <QImage>
 #include <chrono>
@@ -17,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kAppId = "dorvanel";
+constexpr const char* kAppId = kProgramName; // the desktop file name Qt gives Wayland
 constexpr int kCycles = 30;
 constexpr int kBusyLoops = 3;
 // How long a process may outlive its window: the rest of a close is freeing memory.
@@ -29,7 +31,7 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
     WaylandSession session;
     ASSERT_TRUE(session.failure().empty()) << session.failure();
     const CpuLoad load(kBusyLoops);
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         SCOPED_TRACE(testing::Message() << "cycle " << cycle << " of " << kCycles);
         ChildProcess program(DORVANEL_EXECUTABLE, {}, session.clientEnvironment());

@@ -5,6 +5,7 @@
 #include "form_window.h"
 #include "pixel_count.h"
 #include "poll.h"
+#include "program.h"
 #include "qt_conversions.h"
 #include "replayed_run.h"
 #include "wayland_session.h"
@@ -27,7 +28,7 @@ namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr const char* kAppId = "dorvanel";
+constexpr const char* kAppId = kProgramName; // the desktop file name Qt gives Wayland
 // A run takes some ten seconds in the sanitizer build, and the longest test makes four; these
 // bound a wait for a state that should come, so that a fault fails rather than hangs.
 constexpr auto kRunPatience = 120s;
@@ -126,7 +127,7 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
     EXPECT_EQ(window_.size(), clientSize(kDorvanelWindow));
 
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     const QImage shown = captureFirstFrame(session);
     ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "the window never showed";
     EXPECT_EQ(changedPixels(shown, picture), 0) << "pixels outside the fields that are not the "
@@ -141,7 +142,7 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
 TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     WaylandSession session;
     ASSERT_NO_FATAL_FAILURE(startProgram(session));
-    const QImage picture(":/night.jpg");
+    const QImage picture(kDorvanelWindow.picture);
     ASSERT_FALSE(captureFirstFrame(session).isNull()) << "the second field shows no text at first";
 
     const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
@@ -183,7 +184,7 @@ protected:
         startProgram(session_);
         if (HasFatalFailure())
             return usage;
-        const QImage picture(":/night.jpg");
+        const QImage picture(kDorvanelWindow.picture);
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
         if (resize) {

@@ -4,6 +4,7 @@
 #include "qt_conversions.h"
 #include "window_settings.h"
 
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -16,13 +17,15 @@ namespace dorvanel {
 
 namespace {
 
-// A printed line is no taller than this, with its descenders: the window's font is 9.75 points.
-constexpr int kLineReach = 20;
+// What a printed line covers beyond its font's height on either side: a pixel for the fraction of
+// its position and one for the antialiased edges of its glyphs.
+constexpr int kLineMargin = 2;
 
 QRect lineFrom(const QJsonObject& print, int width) {
-    const int x = static_cast<int>(std::floor(print.value("x").toDouble())) - 1;
-    const int y = static_cast<int>(std::floor(print.value("y").toDouble())) - 1;
-    return {x, y, width - x, kLineReach};
+    static const int height = QFontMetrics(toQFont(kDorvanelWindow.font)).height();
+    const int x = static_cast<int>(std::floor(print.value("x").toDouble())) - kLineMargin;
+    const int y = static_cast<int>(std::floor(print.value("y").toDouble())) - kLineMargin;
+    return {x, y, width - x, height + 2 * kLineMargin};
 }
 
 // A Circle whose colour was sampled in an uncertain place is uncertain over its whole extent: its
