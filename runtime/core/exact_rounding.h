@@ -19,7 +19,7 @@ struct ExactResult {
 [[nodiscard]] float roundToSingle(ExactResult exact) noexcept;
 
 // a / p + b / q for singles, with neither quotient nor the sum rounded: only the result is, once,
-// to single.
+// to single, however far apart the two quotients lie.
 [[nodiscard]] float singleOfQuotientSum(float a, float p, float b, float q) noexcept;
 
 } // namespace dorvanel
