@@ -12,7 +12,8 @@ namespace dorvanel {
 
 namespace {
 
-// The constants, each with the kind the handler is written with.
+// The constants, each a dynamic number of the kind it takes part in the arithmetic as: a 16-bit
+// integer where it is whole, so that it widens no result, a double where it is fractional.
 constexpr DynamicNumber kTangentFactorX = DynamicNumber::fromInt16(3);
 constexpr DynamicNumber kTangentFactorY = DynamicNumber::fromInt16(2);
 constexpr DynamicNumber kSampleOffsetX = DynamicNumber::fromInt16(4);
@@ -88,7 +89,8 @@ private:
             singleOfQuotientSum(half, kHalfDivisor, tenth, kTenthDivisor));
     }
 
-    // The bounds. A negative x goes to the height, not the width: that is the rule.
+    // The bounds. A negative x goes to the height, not the width: the walker comes back in at
+    // the height's distance across, as a negative y does (the path depends on it).
     void bound() {
         if (x_ < kBound)
             x_ = scaleHeight();
