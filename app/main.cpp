@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         .applicationName = dorvanel::kProgramName,
         .organisationName = "none",
         .version = dorvanel::kShownVersion,
+        .summary = "Shows a night photograph; a click on it runs a drawing animation over it.",
         .desktopFileName = dorvanel::kProgramName,
     };
     return dorvanel::start(argc, argv, project);

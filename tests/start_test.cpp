@@ -19,6 +19,7 @@ namespace {
         .applicationName = name,
         .organisationName = "none",
         .version = "1.00",
+        .summary = "",
         .desktopFileName = name,
     };
     char program[] = "start_test";

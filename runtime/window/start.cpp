@@ -1,12 +1,15 @@
 #include "start.h"
 
+#include "command_line.h"
 #include "start_failure.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -66,9 +69,36 @@ bool teardownMayHang() {
     std::_Exit(status);
 }
 
+// --help and --version, answered on stdout; a write that fails (a closed pipe, a full disk) is
+// an error, as in GNU programs.
+int answer(const std::string& text, const char* name) {
+    errno = 0;
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", name,
+                 errno != 0 ? std::strerror(errno) : "a write failed");
+    return 1;
+}
+
 } // namespace
 
 int start(int& argc, char** argv, const ProjectDescription& project) {
+    const CommandLine commandLine = CommandLine::read(argc, argv);
+    switch (commandLine.request) {
+    case CommandLine::Request::Help:
+        return answer(helpText(project.applicationName, project.summary), project.applicationName);
+    case CommandLine::Request::Version:
+        return answer(versionText(project.applicationName, project.version),
+                      project.applicationName);
+    case CommandLine::Request::Mistake:
+        std::fprintf(stderr, "%s: %s (try '%s --help')\n", project.applicationName,
+                     commandLine.mistake.c_str(), project.applicationName);
+        return kUsageStatus;
+    case CommandLine::Request::Run:
+        break;
+    }
+
     QCoreApplication::setApplicationName(QString::fromUtf8(project.applicationName));
     QCoreApplication::setOrganizationName(QString::fromUtf8(project.organisationName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(project.version));

@@ -13,12 +13,14 @@ struct ProjectDescription {
     const char* applicationName;
     const char* organisationName;
     const char* version; // as shown to the user
+    const char* summary; // one line on what the program does, for --help
     const char* desktopFileName;
 };
 
-// Creates the start-up window, shows it where the windowing system puts new windows and runs the
-// event loop until the window closes. Gives the program's exit status: 0, or 1 after a runtime
-// error or when there is no display to show the window on.
+// Answers --help and --version, or creates the start-up window, shows it where the windowing
+// system puts new windows and runs the event loop until the window closes. Gives the program's
+// exit status: 0; 1 after a runtime error or when there is no display to show the window on; 2 for
+// a command line it cannot follow.
 [[nodiscard]] int start(int& argc, char** argv, const ProjectDescription& project);
 
 } // namespace dorvanel

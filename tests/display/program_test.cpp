@@ -3,6 +3,7 @@
 #include "form_window.h"
 #include "pixel_count.h"
 #include "poll.h"
+#include "program.h"
 #include "qt_conversions.h"
 #include "replayed_run.h"
 #include "window_settings.h"
@@ -138,6 +139,36 @@ TEST(NoDisplay, TheProgramSaysWhyAndEnds) {
             EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
         else
             EXPECT_NE(output.find(qtsLastWord), std::string::npos) << output;
+    }
+}
+
+// --help and --version need no display; an option the program does not know is named in one line.
+TEST(NoDisplay, TheCommandLineIsAnsweredAsGnuProgramsDo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const std::string version = std::string(kProgramName) + " " + kShownVersion + "\n";
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: dorvanel [OPTION]...\n", ""},
+        {{"--version"}, 0, version.c_str(), ""},
+        {{"-platform", "offscreen", "--version"}, 0, version.c_str(), ""},
+        {{"--frobnicate"},
+         2,
+         "",
+         "dorvanel: unrecognized option '--frobnicate' (try 'dorvanel --help')\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        ChildProcess program(DORVANEL_EXECUTABLE, c.arguments,
+                             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        const auto status = program.waitForExit(10s);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == c.status) << *status;
+        EXPECT_TRUE(program.output().starts_with(c.out)) << program.output();
+        EXPECT_EQ(program.errorOutput(), c.err);
     }
 }
 
