@@ -2,8 +2,9 @@
 # The window as a screen reader meets it, through the real AT-SPI stack: a session bus of the
 # test's own (run this under dbus-run-session and an X server), the accessibility bus and its
 # registry, the program with Qt's accessibility bridge on, and the tree read by pyatspi. On X11
-# it also clicks the window (xdotool) and reads the fields after the run; with --opened-only it
-# reads the window as it opens, on whatever display the environment names.
+# it also presses the window through its AT-SPI action, as assistive technology starts a run,
+# and reads the fields after the run; with --opened-only it reads the window as it opens, on
+# whatever display the environment names.
 # Usage: accessibility_test.sh DORVANEL [--opened-only]
 set -euo pipefail
 program=$1
@@ -36,7 +37,7 @@ if [ "$opened_only" = --opened-only ]; then
     exit 0
 fi
 window=$(xdotool search --sync --onlyvisible --name '^dorvanel$' | head -1)
-xdotool mousemove --window "$window" 500 400 click 1
+/usr/bin/python3 "$here/accessibility_tree.py" press || fail "the window's press action"
 /usr/bin/python3 "$here/accessibility_tree.py" run 300 || fail "the fields after a run"
 
 # Closed as a user closes it, the program ends with status 0, the leak check included.

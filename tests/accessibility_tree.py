@@ -2,6 +2,7 @@
 """What a screen reader reads of dorvanel through AT-SPI, checked against what it should.
 
     accessibility_tree.py opened   the window as it opens: application, frame, two text fields
+    accessibility_tree.py press    the frame's press action, described, starts a run
     accessibility_tree.py run      the first field after a run reads "dorvanel", the second " "
 
 Waits for the tree to show what it should, then prints the tree and exits 0; prints what it
@@ -46,7 +47,28 @@ def problems(expected_texts):
     return [], app
 
 
+def press(frame):
+    """Presses the frame as assistive technology does; what went wrong, or nothing."""
+    action = frame.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        return [f"the frame's actions are {names}, with no Press"]
+    index = names.index("Press")
+    if not action.getDescription(index):
+        return ["the frame's Press action has no description"]
+    if not action.doAction(index):
+        return ["the frame's Press action failed"]
+    return []
+
+
 def main():
+    if sys.argv[1:2] == ["press"]:
+        found, app = problems(FIELDS)
+        if not found:
+            found = press([child for child in app if child.getRole() == pyatspi.ROLE_FRAME][0])
+        for problem in found:
+            print("accessibility test:", problem, file=sys.stderr)
+        return 1 if found else 0
     expected = AFTER_A_RUN if sys.argv[1:2] == ["run"] else FIELDS
     patience = float(sys.argv[2]) if len(sys.argv) > 2 else 30
     deadline = time.monotonic() + patience

@@ -65,6 +65,23 @@ TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {
     EXPECT_EQ(window_.form().Point(1015.8f, 10.0f), kOutside);
 }
 
+// What is copied and saved is what the screen shows, at its resolution: the area's drawings at
+// every device pixel, the fields over them.
+TEST_F(HighDensityTest, TheWindowsPictureHasEveryDevicePixel) {
+    window_.form().Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
+    window_.form().presentAll();
+    const QImage picture = window_.actions().picture();
+    EXPECT_EQ(picture.size(), QSize(2032, 1482));
+    const QImage& area = window_.form().image();
+    const QRect field = fieldRect(kDorvanelWindow.fields[0]);
+    int unlike = 0;
+    for (int y = 400; y < 800; ++y)
+        for (int x = 0; x < 800; ++x)
+            unlike += picture.pixel(x, y) != area.pixel(x, y);
+    EXPECT_EQ(unlike, 0) << "the drawings differ from the area's own";
+    EXPECT_EQ(picture.pixel(2 * field.left(), 2 * field.top()), 0xFF808080) << "no field";
+}
+
 } // namespace
 } // namespace dorvanel
 

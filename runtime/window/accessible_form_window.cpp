@@ -16,6 +16,26 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
 AccessibleFormWindow::AccessibleFormWindow(FormWindow& window)
     : QAccessibleWidget(&window, QAccessible::Window) {}
 
+QStringList AccessibleFormWindow::actionNames() const {
+    return QAccessibleWidget::actionNames() << pressAction();
+}
+
+QString AccessibleFormWindow::localizedActionDescription(const QString& name) const {
+    if (name == pressAction())
+        return QStringLiteral("Runs the drawing animation over the picture");
+    return QAccessibleWidget::localizedActionDescription(name);
+}
+
+void AccessibleFormWindow::doAction(const QString& name) {
+    if (name != pressAction()) {
+        QAccessibleWidget::doAction(name);
+        return;
+    }
+    auto* window = static_cast<FormWindow*>(widget());
+    QMetaObject::invokeMethod(
+        window, [window] { window->runs().click(); }, Qt::QueuedConnection);
+}
+
 void AccessibleFormWindow::install() {
     static const bool installed = (QAccessible::installFactory(makeInterface), true);
     (void)installed;

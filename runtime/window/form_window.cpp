@@ -3,6 +3,7 @@
 #include "accessible_form_window.h"
 #include "qt_conversions.h"
 
+#include <QContextMenuEvent>
 #include <QExposeEvent>
 #include <QIcon>
 #include <QMouseEvent>
@@ -31,7 +32,8 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
       form_(*this,
             DrawingSurface(QImage(QString::fromUtf8(settings.picture)), drawingStyle(settings)),
             text1_, text2_),
-      runs_(form_, std::move(onClick), *this, [this] { finishRun(); }), closeDeferral_(*this) {
+      runs_(form_, std::move(onClick), *this, [this] { finishRun(); }), actions_(*this, runs_),
+      closeDeferral_(*this) {
     AccessibleFormWindow::install();
     setObjectName(QString::fromUtf8(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
@@ -79,6 +81,12 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     if (rect().contains(event->position().toPoint()))
         runs_.click();
+}
+
+// A right click on the drawing area, between runs; the fields have menus of their own.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!runs_.isRunning())
+        actions_.showMenu(event->globalPos());
 }
 
 // The windowing system's repaint requests reach the window before the widgets: here the picture

@@ -6,6 +6,7 @@
 #include "form_view.h"
 #include "surface_form.h"
 #include "text_field_widget.h"
+#include "window_actions.h"
 
 #include <QWidget>
 
@@ -27,12 +28,17 @@ public:
     // What the handler draws on and writes to.
     [[nodiscard]] SurfaceForm& form() noexcept { return form_; }
 
+    // Its runs, for whatever else may start one; its menu's actions.
+    [[nodiscard]] ClickRuns& runs() noexcept { return runs_; }
+    [[nodiscard]] WindowActions& actions() noexcept { return actions_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -48,6 +54,7 @@ private:
     TextFieldWidget text2_;
     SurfaceForm form_;
     ClickRuns runs_;
+    WindowActions actions_;
     CloseDeferral closeDeferral_;
     QRegion exposedDuringRun_;
     bool pressed_ = false;

@@ -308,6 +308,53 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
     expectClosesCleanly();
 }
 
+// F5 runs as a click does; a right click opens the menu instead, and runs nothing.
+TEST_F(StressTest, F5RunsAndARightClickOpensTheMenuInstead) {
+    x_.watchMaps();
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", std::to_string(window_), "500", "400", "click", "3"}));
+    EXPECT_TRUE(x_.nextMappedWindow(60s)) << "no menu opened";
+    ASSERT_TRUE(xdotool({"key", "Escape"})); // to the menu, which holds the keyboard
+    untilIdle(Clock::now());
+    EXPECT_EQ(fieldText(0), "nothing here") << "the right click ran";
+    keys("F5");
+    untilIdle(Clock::now());
+    EXPECT_EQ(fieldText(0), "dorvanel") << "F5 ran nothing";
+    expectClosesCleanly();
+}
+
+// Ctrl+Shift+C puts the window's picture on the clipboard, where another program finds it as
+// PNG: the screen's picture of the window, pixel for pixel outside the fields (where a caret
+// blinks).
+TEST_F(StressTest, ACopiedPictureIsWhatTheScreenShows) {
+    oneRun();
+    keys("ctrl+shift+c");
+    untilIdle(Clock::now());
+    QImage copied;
+    (void)pollUntil(
+        [&] {
+            ChildProcess paste("xclip", {"-o", "-selection", "clipboard", "-t", "image/png"});
+            if (!exitedWithZero(paste.waitForExit(120s, serveClipboard)))
+                return false;
+            copied = QImage::fromData(QByteArray::fromStdString(paste.output()), "PNG");
+            return !copied.isNull();
+        },
+        60s, 100ms);
+    const QImage shown = x_.capture(window_);
+    ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
+    const QRect fields[] = {fieldRect(kDorvanelWindow.fields[0]),
+                            fieldRect(kDorvanelWindow.fields[1])};
+    int unlike = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            unlike += !fields[0].contains(x, y) && !fields[1].contains(x, y) &&
+                      copied.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
+    std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
+                copied.width(), copied.height(), unlike);
+    expectClosesCleanly();
+}
+
 } // namespace
 } // namespace dorvanel
 

@@ -169,6 +169,36 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
 }
 
+// Ctrl+Shift+C puts the window's picture on the clipboard, where another program finds it as PNG:
+// the screen's picture of the window, pixel for pixel outside the fields (where a caret blinks).
+TEST_F(WaylandTest, ACopiedPictureReachesAnotherProgram) {
+    WaylandSession session;
+    ASSERT_NO_FATAL_FAILURE(startProgram(session));
+    ASSERT_FALSE(captureFirstFrame(session).isNull());
+    ASSERT_TRUE(session.movePointerAway());
+    const QImage shown = session.capture(window_);
+    QImage copied;
+    (void)pollUntil(
+        [&] {
+            EXPECT_TRUE(session.press({keysym::kControl, keysym::kShift, keysym::kShiftedC}));
+            copied = session.clipboardPicture();
+            return !copied.isNull();
+        },
+        kRunPatience, 200ms);
+    ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
+    int unlike = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            unlike += !insideAField({x, y}) && copied.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
+    std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
+                copied.width(), copied.height(), unlike);
+
+    const auto status = closeAndWait(session);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+}
+
 // The processor time of the program from start to close, with `clicks` clicks made at once and
 // the close request right after them; with a resize asked for once the first run has begun, the
 // close request once the window has taken that size.

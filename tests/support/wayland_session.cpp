@@ -412,6 +412,15 @@ std::optional<std::string> WaylandSession::clipboardText() {
     return paste.output();
 }
 
+QImage WaylandSession::clipboardPicture() {
+    ChildProcess paste("wl-paste", {"--type", "image/png"}, clientEnvironment());
+    if (!exitedWithZero(paste.waitForExit(30s)))
+        return {};
+    const std::string png = paste.output();
+    return QImage::fromData(QByteArray::fromStdString(png), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 bool WaylandSession::askToResize(const std::string& appId, QSize size) {
     const std::string command = "[app_id=\"" + appId + "\"] resize set width " +
                                 std::to_string(size.width()) + " px height " +

@@ -25,9 +25,11 @@ namespace dorvanel {
 namespace keysym {
 constexpr std::uint32_t kAlt = 0xffe9;
 constexpr std::uint32_t kControl = 0xffe3;
+constexpr std::uint32_t kShift = 0xffe1;
 constexpr std::uint32_t kF4 = 0xffc1;
 constexpr std::uint32_t kA = 0x61;
 constexpr std::uint32_t kC = 0x63;
+constexpr std::uint32_t kShiftedC = 0x43; // an RFB client sends the shifted keysym with Shift held
 } // namespace keysym
 
 class RfbInput;
@@ -72,6 +74,8 @@ public:
     [[nodiscard]] bool press(std::initializer_list<std::uint32_t> keysyms);
     // The text on the clipboard, as another program pastes it; nothing when there is none.
     [[nodiscard]] std::optional<std::string> clipboardText();
+    // The picture on the clipboard, as another program pastes it as PNG; null when there is none.
+    [[nodiscard]] QImage clipboardPicture();
 
     // The screen in a rectangle of logical coordinates, at the output's resolution.
     [[nodiscard]] QImage capture(QRect area);

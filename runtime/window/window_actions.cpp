@@ -1,0 +1,73 @@
+#include "window_actions.h"
+
+#include "click_runs.h"
+#include "picture_file.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace dorvanel {
+
+WindowActions::WindowActions(QWidget& window, ClickRuns& runs)
+    : window_(window), runs_(runs), run_(QStringLiteral("Run")),
+      copy_(QStringLiteral("Copy Picture")), save_(QStringLiteral("Save Picture As…")),
+      menu_(&window) {
+    connect(&addAction(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
+    connect(&addAction(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,
+            &WindowActions::copyPicture);
+    connect(&addAction(save_, QKeySequence::Save), &QAction::triggered, this,
+            &WindowActions::savePictureAs);
+}
+
+// On the window itself, so that its keys work whichever child has the focus.
+QAction& WindowActions::addAction(QAction& action, const QKeySequence& keys) {
+    action.setShortcut(keys);
+    action.setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(&action);
+    menu_.addAction(&action);
+    return action;
+}
+
+void WindowActions::showMenu(QPoint globalPosition) {
+    menu_.popup(globalPosition);
+}
+
+QImage WindowActions::picture() const {
+    return window_.grab().toImage();
+}
+
+void WindowActions::copyPicture() {
+    QGuiApplication::clipboard()->setImage(picture());
+}
+
+void WindowActions::savePictureAs() {
+    const QImage shown = picture();
+    const QString suggested = QDir(pictureFolder())
+                                  .filePath(pictureFileName(QCoreApplication::applicationName(),
+                                                            QDateTime::currentDateTime()));
+    const QString path = askForPath_(window_, suggested);
+    if (path.isEmpty())
+        return;
+    if (const auto failure = savePicture(shown, path))
+        QMessageBox::warning(
+            &window_, QCoreApplication::applicationName(),
+            QStringLiteral("Cannot save the picture as %1: %2.").arg(path, *failure));
+}
+
+// A name typed without an extension is saved as PNG.
+QString WindowActions::askWithFileDialog(QWidget& window, const QString& suggested) {
+    QFileDialog dialog(&window, QStringLiteral("Save Picture As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(
+        {QStringLiteral("PNG image (*.png)"), QStringLiteral("JPEG image (*.jpg *.jpeg)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(suggested);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace dorvanel
