@@ -132,6 +132,26 @@ protected:
         return static_cast<double>(after.value_or(0) - before.value_or(0)) / 1e9;
     }
 
+    // Until the main thread has used `seconds` more on the processor from now, or has gained
+    // nothing for `stall`.
+    void awaitProcessorTime(double seconds, std::chrono::milliseconds stall) {
+        const auto start = mainThreadOnProcessor(program_->pid());
+        auto last = start;
+        auto lastGain = Clock::now();
+        (void)pollUntil(
+            [&] {
+                const auto now = mainThreadOnProcessor(program_->pid());
+                if (!start || !now)
+                    return true;
+                if (*now != *last)
+                    lastGain = Clock::now();
+                last = now;
+                return static_cast<double>(*now - *start) / 1e9 >= seconds ||
+                       Clock::now() - lastGain > stall;
+            },
+            600s, 50ms);
+    }
+
     // The processor time of a clicked run.
     double oneRun() {
         return processorSeconds([&] {
@@ -184,6 +204,10 @@ TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
     const double all = processorSeconds([&] {
         clickAt(500, 400);
         clickAt(500, 400, 20); // all while the first run still holds the program
+        // A run may stall on a starved X server long enough to look like a rest, so the runs
+        // must first have used what eight use, unless the program gains nothing for seconds on
+        // end (dropped clicks); then the rest of them end.
+        awaitProcessorTime(8 * single, 3s);
         untilIdle(Clock::now());
     });
     // 21 runs; dropped clicks would end it after one or two. The margin is for a noisy machine.
