@@ -37,6 +37,10 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
         ChildProcess program(DORVANEL_EXECUTABLE, {}, session.clientEnvironment());
         const auto window = session.findWindow(kAppId, kPatience);
         ASSERT_TRUE(window) << "no window: " << program.errorOutput();
+        // Mapped is not yet shown: a click before the first frame may land where the window
+        // is not yet, or reach it before it takes input.
+        ASSERT_TRUE(pollUntil([&] { return showsPicture(session, *window, picture); }, kPatience))
+            << "the window never showed its picture";
         ASSERT_TRUE(session.click(window->topLeft() + QPoint(500, 400)));
         ASSERT_TRUE(pollUntil([&] { return showsFirstStep(session, *window, picture); }, kPatience))
             << "the click started no run";

@@ -215,6 +215,10 @@ protected:
         if (HasFatalFailure())
             return usage;
         const QImage picture(kDorvanelWindow.picture);
+        // A click before the first frame may land where the window is not yet.
+        EXPECT_TRUE(
+            pollUntil([&] { return showsPicture(session_, window_, picture); }, kRunPatience))
+            << "the window never showed its picture";
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
         if (resize) {
