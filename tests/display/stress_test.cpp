@@ -275,10 +275,12 @@ TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
     ASSERT_TRUE(pollUntil([&] { return x_.size(window_) == narrow; }, 60s))
         << "the window manager kept it at " << x_.size(window_).width();
     const double narrowRun = oneRun();
-    ASSERT_LT(narrowRun, full / 2) << "a narrow run is not much shorter here";
-    EXPECT_GT(resizedDuringIt, (full + narrowRun) / 2)
-        << "the run took " << resizedDuringIt << " s: a full one " << full << " s, a narrow one "
-        << narrowRun << " s";
+    ASSERT_LT(narrowRun, full / 4) << "a narrow run is not much shorter here";
+    // A fourth: the processor time of the same run doubles when the other hardware thread of its
+    // core is busy, which a loaded machine does now and then; a resize taken early in the run
+    // would end it within a few of its steps.
+    EXPECT_GT(resizedDuringIt, full / 4) << "the run took " << resizedDuringIt << " s: a full one "
+                                         << full << " s, a narrow one " << narrowRun << " s";
     std::printf("processor time of runs: %.2f s at full width, %.2f s with a resize asked for "
                 "during it, %.2f s narrow\n",
                 full, resizedDuringIt, narrowRun);

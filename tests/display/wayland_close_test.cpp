@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -41,9 +42,12 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
         // is not yet, or reach it before it takes input.
         ASSERT_TRUE(pollUntil([&] { return showsPicture(session, *window, picture); }, kPatience))
             << "the window never showed its picture";
-        ASSERT_TRUE(session.click(window->topLeft() + QPoint(500, 400)));
-        ASSERT_TRUE(pollUntil([&] { return showsFirstStep(session, *window, picture); }, kPatience))
-            << "the click started no run";
+        const int clicks = clickUntilARunShows(
+            session, window->topLeft() + QPoint(500, 400),
+            [&] { return showsFirstStep(session, *window, picture); }, kPatience);
+        ASSERT_GT(clicks, 0) << "no click started a run";
+        if (clicks > 1)
+            std::printf("cycle %d: a run took %d clicks\n", cycle, clicks);
 
         ASSERT_TRUE(session.pressCloseKey());
         ASSERT_TRUE(pollUntil([&] { return session.windowGone(kAppId); }, kPatience))

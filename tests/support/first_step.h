@@ -3,11 +3,14 @@
 // Whether a window on a Wayland desktop shows its picture, and whether a run has begun there: its
 // first step's flat ellipse covers a point of the picture, so the point no longer shows the
 // picture's own colour.
+#include "poll.h"
 #include "wayland_session.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <chrono>
+#include <functional>
 
 namespace dorvanel {
 
@@ -26,6 +29,24 @@ inline constexpr QPoint kFirstStep(849, 528);
                                        const QImage& picture) {
     const QImage shown = session.capture({window.topLeft() + kFirstStep, QSize(1, 1)});
     return !shown.isNull() && shown.pixel(0, 0) == picture.pixel(kFirstStep);
+}
+
+// Clicks at the point until a run shows, and says how many clicks it took, or 0 if none started
+// a run within the patience. A loaded compositor can lose a click on a window just shown (one in
+// some hundreds of cycles here), which is not what the callers test; they print the count, so
+// that such a loss shows in the log.
+[[nodiscard]] inline int clickUntilARunShows(WaylandSession& session, QPoint at,
+                                             const std::function<bool()>& runShows,
+                                             std::chrono::milliseconds patience) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (int clicks = 1; std::chrono::steady_clock::now() < deadline; ++clicks) {
+        if (!session.click(at))
+            return 0;
+        if (pollUntil(runShows, 20s, 50ms))
+            return clicks;
+    }
+    return 0;
 }
 
 } // namespace dorvanel
