@@ -6,6 +6,7 @@
 #include "poll.h"
 #include "processor_time.h"
 #include "qt_conversions.h"
+#include "replayed_run.h"
 #include "window_settings.h"
 #include "x_client.h"
 
@@ -368,13 +369,7 @@ TEST_F(StressTest, ACopiedPictureIsWhatTheScreenShows) {
         60s, 100ms);
     const QImage shown = x_.capture(window_);
     ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
-    const QRect fields[] = {fieldRect(kDorvanelWindow.fields[0]),
-                            fieldRect(kDorvanelWindow.fields[1])};
-    int unlike = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            unlike += !fields[0].contains(x, y) && !fields[1].contains(x, y) &&
-                      copied.pixel(x, y) != shown.pixel(x, y);
+    const int unlike = pixelsUnlikeOutsideFields(copied, shown);
     EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);

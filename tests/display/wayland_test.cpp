@@ -33,20 +33,6 @@ constexpr const char* kAppId = kProgramName; // the desktop file name Qt gives W
 // bound a wait for a state that should come, so that a fault fails rather than hangs.
 constexpr auto kRunPatience = 120s;
 
-bool insideAField(QPoint at) {
-    return fieldRect(kDorvanelWindow.fields[0]).contains(at) ||
-           fieldRect(kDorvanelWindow.fields[1]).contains(at);
-}
-
-// Pixels of the window, outside the fields, that differ from the picture.
-int changedPixels(const QImage& shown, const QImage& picture) {
-    int changed = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            changed += !insideAField({x, y}) && shown.pixel(x, y) != picture.pixel(x, y);
-    return changed;
-}
-
 bool isYellowish(QRgb colour) {
     return qRed(colour) > 128 && qGreen(colour) > 128 && qBlue(colour) < 96;
 }
@@ -130,8 +116,9 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     const QImage picture(kDorvanelWindow.picture);
     const QImage shown = captureFirstFrame(session);
     ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "the window never showed";
-    EXPECT_EQ(changedPixels(shown, picture), 0) << "pixels outside the fields that are not the "
-                                                   "picture's";
+    EXPECT_EQ(pixelsUnlikeOutsideFields(shown, picture), 0)
+        << "pixels outside the fields that are not the "
+           "picture's";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status) << "still running after a close request";
@@ -156,7 +143,7 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
                                  << " pixels unlike the replayed run's";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
-    EXPECT_GT(changedPixels(after, picture), 20000);
+    EXPECT_GT(pixelsUnlikeOutsideFields(after, picture), 20000);
     EXPECT_NE(after.pixel(849, 528), picture.pixel(849, 528));
     // "dorvanel" in the first field, which has the focus, instead of "nothing here"; a blank in
     // the second, which has no caret.
@@ -186,10 +173,7 @@ TEST_F(WaylandTest, ACopiedPictureReachesAnotherProgram) {
         },
         kRunPatience, 200ms);
     ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
-    int unlike = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            unlike += !insideAField({x, y}) && copied.pixel(x, y) != shown.pixel(x, y);
+    const int unlike = pixelsUnlikeOutsideFields(copied, shown);
     EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);

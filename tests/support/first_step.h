@@ -39,14 +39,16 @@ inline constexpr QPoint kFirstStep(849, 528);
                                              const std::function<bool()>& runShows,
                                              std::chrono::milliseconds patience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (int clicks = 1; std::chrono::steady_clock::now() < deadline; ++clicks) {
-        if (!session.click(at))
-            return 0;
-        if (pollUntil(runShows, 20s, 50ms))
-            return clicks;
-    }
-    return 0;
+    int clicks = 0;
+    bool clicked = true;
+    const bool shown = pollUntil(
+        [&] {
+            ++clicks;
+            clicked = session.click(at);
+            return !clicked || pollUntil(runShows, 20s, 50ms);
+        },
+        patience, 0ms);
+    return shown && clicked ? clicks : 0;
 }
 
 } // namespace dorvanel

@@ -93,6 +93,13 @@ QImage blanked(QImage image, const QRegion& region) {
     return image;
 }
 
+// Whether every time printed between the two moments, and so by both runs, shows the same hour.
+bool oneHourThroughout(const QDateTime& first, const QDateTime& last) {
+    return first.date() == last.date() && first.time().hour() == last.time().hour();
+}
+
+} // namespace
+
 QRegion fieldsRegion() {
     QRegion fields;
     for (const TextFieldSettings& field : kDorvanelWindow.fields)
@@ -100,12 +107,15 @@ QRegion fieldsRegion() {
     return fields;
 }
 
-// Whether every time printed between the two moments, and so by both runs, shows the same hour.
-bool oneHourThroughout(const QDateTime& first, const QDateTime& last) {
-    return first.date() == last.date() && first.time().hour() == last.time().hour();
+int pixelsUnlikeOutsideFields(const QImage& one, const QImage& other) {
+    const QRegion fields = fieldsRegion();
+    int unlike = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            unlike += !fields.contains(QPoint(x, y)) &&
+                      (!other.valid(x, y) || one.pixel(x, y) != other.pixel(x, y));
+    return unlike;
 }
-
-} // namespace
 
 int pixelsUnlikeReplay(const QImage& shown, const ReplayedRun& replayed, const QDateTime& clicked) {
     const QDateTime first = std::min(clicked, replayed.from);

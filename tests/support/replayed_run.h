@@ -27,6 +27,12 @@ struct ReplayedRun {
 // The same, from the replay's picture of the drawing area and its log.
 [[nodiscard]] ReplayedRun replayedRunFromLog(QImage area, const QByteArray& log);
 
+// The window's two fields, where a caret blinks: comparisons of the window leave them out.
+[[nodiscard]] QRegion fieldsRegion();
+
+// Pixels of the first picture of the window, outside its fields, that differ from the second.
+[[nodiscard]] int pixelsUnlikeOutsideFields(const QImage& one, const QImage& other);
+
 // Pixels of a screenshot of the window that differ from the replayed area, outside the fields
 // and the clock lines, for a run clicked at `clicked`. Where an hour began between that and the
 // replay, the ellipses coloured from the clock lines are left out as well.
