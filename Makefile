@@ -27,14 +27,9 @@ sanitize-build: deps
 		-DDORVANEL_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
+# Every benchmark against its floor, then one table of the figures; fails when a target is missed.
 bench: build
-	$(BUILD_DIR)/bench/pacing_bench
-	$(BUILD_DIR)/bench/run_bench
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" $(BUILD_DIR)/bench/present_bench
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
-		$(BUILD_DIR)/bench/startup_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/minimal_window
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
-		$(BUILD_DIR)/bench/desktop_run_bench $(BUILD_DIR)/app/dorvanel $(BUILD_DIR)/bench/present_bench
+	bash bench/run_all.sh $(BUILD_DIR)
 
 # The Debian package, in build/package/.
 package: build

@@ -5,8 +5,10 @@
 // figures measured in the same run, whose verdicts go to stderr after the run, out of the
 // machine-readable output.
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -109,30 +111,47 @@ inline void registerMeasurement(const char* name, std::function<void(benchmark::
         ->Unit(benchmark::kMillisecond);
 }
 
-// Runs what is registered, with the output the flags choose, then prints the verdicts on stderr,
-// out of that output. The program's exit status: 1 if a benchmark failed or a target got no
-// figure.
+// A verdict's line: the figure, its target and whether it met it. Each goes to stderr, and to the
+// file DORVANEL_BENCH_SUMMARY names, if any, as tab-separated columns: make bench gathers the
+// lines of every benchmark program there into one table.
+inline void reportVerdict(const char* figureName, double figure, double atMost) {
+    const bool hasTarget = !std::isnan(atMost);
+    const char* verdict = !hasTarget           ? ""
+                          : std::isnan(figure) ? "NOT MEASURED"
+                          : figure <= atMost   ? "met"
+                                               : "MISSED";
+    char target[32] = "";
+    if (hasTarget)
+        std::snprintf(target, sizeof target, "at most %.2f", atMost);
+    char value[32] = "no figure";
+    if (!std::isnan(figure))
+        std::snprintf(value, sizeof value, "%.3f", figure);
+    std::fprintf(stderr, "%s = %s%s%s%s%s\n", figureName, value, hasTarget ? " (target: " : "",
+                 target, hasTarget ? ") " : "", verdict);
+    if (const char* summary = std::getenv("DORVANEL_BENCH_SUMMARY")) {
+        if (std::FILE* file = std::fopen(summary, "a")) {
+            std::fprintf(file, "%s\t%s\t%s\t%s\t%s\n", program_invocation_short_name, figureName,
+                         value, target, verdict);
+            std::fclose(file);
+        }
+    }
+}
+
+// Runs what is registered, with the output the flags choose, then reports the verdicts, out of
+// that output. The program's exit status: 1 if a benchmark failed, or a target was missed or got
+// no figure, which is never a quiet pass.
 [[nodiscard]] inline int runBenchmarks(std::initializer_list<Verdict> verdicts) {
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    // A target with no figure failed to measure: that is an error, never a quiet pass.
-    bool unmeasured = false;
+    bool allMet = true;
     for (const Verdict& verdict : verdicts) {
         const double figure = verdict.figure(reporter);
-        if (std::isnan(verdict.atMost)) {
-            std::fprintf(stderr, "%s = %.3f\n", verdict.figureName, figure);
-        } else if (std::isnan(figure)) {
-            unmeasured = true;
-            std::fprintf(stderr, "%s: no figure (target: at most %.2f) FAILED\n",
-                         verdict.figureName, verdict.atMost);
-        } else {
-            std::fprintf(stderr, "%s = %.3f (target: at most %.2f) %s\n", verdict.figureName,
-                         figure, verdict.atMost, figure <= verdict.atMost ? "met" : "MISSED");
-        }
+        reportVerdict(verdict.figureName, figure, verdict.atMost);
+        allMet = allMet && (std::isnan(verdict.atMost) || figure <= verdict.atMost);
     }
-    return reporter.failed() || unmeasured ? 1 : 0;
+    return reporter.failed() || !allMet ? 1 : 0;
 }
 
 // A benchmark program that makes one measurement of the programs named on its command line.

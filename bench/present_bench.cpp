@@ -10,6 +10,7 @@
 #include "median.h"
 #include "pacing.h"
 #include "qt_conversions.h"
+#include "test_facts.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -164,7 +165,7 @@ void BM_ClickedRun(benchmark::State& state) {
         std::vector<double> floor;
         for (int run = 0; run < kRuns; ++run) {
             window.installEventFilter(&watcher);
-            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+            QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
             window.removeEventFilter(&watcher);
             if (run == 0) {
                 firstWall = wall;

@@ -39,7 +39,7 @@ TEST(ClickRuns, TheRunsLastDrawingsAreOnTheScreenWhenItEnds) {
     window.installEventFilter(&countPaints);
 
     const auto start = std::chrono::steady_clock::now();
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
     const double rate = window.screen()->refreshRate() > 1 ? window.screen()->refreshRate() : 60;
     const double frames =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * rate;
@@ -68,8 +68,8 @@ TEST(ClickRuns, WhatReachesTheWindowDuringARunWaitsForIt) {
         form.present();
         QExposeEvent expose(QRegion(200, 200, 200, 200));
         QCoreApplication::sendEvent(self->windowHandle(), &expose);
-        QTest::mouseClick(self, Qt::LeftButton, {}, QPoint(500, 400));
-        QTest::mouseClick(self, Qt::LeftButton, {}, QPoint(500, 400));
+        QTest::mouseClick(self, Qt::LeftButton, {}, kClickPoint);
+        QTest::mouseClick(self, Qt::LeftButton, {}, kClickPoint);
         EXPECT_FALSE(self->windowHandle()->close());
         EXPECT_TRUE(self->isVisible());
         EXPECT_EQ(runs, 1) << "a run inside a run";
@@ -79,7 +79,7 @@ TEST(ClickRuns, WhatReachesTheWindowDuringARunWaitsForIt) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
     EXPECT_EQ(runs, 3);
     EXPECT_FALSE(drawnNear(window.form().image(), 350, 300, kGreen)) << "the repaint was lost";
     EXPECT_TRUE(window.isVisible());
@@ -96,7 +96,7 @@ TEST(RuntimeErrorExit, IsReportedThenEndsTheEventLoopWithStatusOne) {
     });
     window.show();
     QString title, text;
-    QTimer::singleShot(0, [&] { QTest::mouseClick(&window, Qt::LeftButton, {}, {500, 400}); });
+    QTimer::singleShot(0, [&] { QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint); });
     // The box is modal: it is answered from inside its own event loop.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -123,7 +123,7 @@ TEST(RuntimeErrorExit, IsReportedThenEndsTheEventLoopWithStatusOne) {
     EXPECT_TRUE(printed.starts_with("dorvanel: Overflow\n")) << printed;
 
     // Clicks still waiting when the program ends start nothing.
-    QTest::mouseClick(&window, Qt::LeftButton, {}, {500, 400});
+    QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
     EXPECT_EQ(runs, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace dorvanel {
 namespace {
@@ -54,9 +55,35 @@ TEST(Click, EveryStepButTheLastWritesTheFields) {
     }
 }
 
-TEST(Click, TheFirstStepsEllipsesAreTinyAndFlat) {
-    RecordingForm form(1016.0f, 741.0f);
-    Click(form);
+// One run at the stored size, recorded once for the tests that read it, with the clock read
+// before and after it.
+class ClickAtTheStoredSize : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        form_ = std::make_unique<RecordingForm>(1016.0f, 741.0f);
+        before_ = Date() + Time();
+        Click(*form_);
+        after_ = Date() + Time();
+    }
+    static void TearDownTestSuite() { form_.reset(); }
+
+    const RecordingForm& form = *form_;
+    static inline std::unique_ptr<RecordingForm> form_;
+    static inline DynamicNumber before_, after_;
+};
+
+// Whether a time and a date printed by the run name a moment between the readings before and
+// after it. The run reads the time before the date, so where midnight passes between the two, the
+// date is the next day's: the time is then checked against either day the run spans.
+bool printedDuringTheRun(double time, double date, double before, double after) {
+    const auto within = [&](double day) {
+        return day + time >= before - 1e-9 && day + time <= after + 1e-9;
+    };
+    const double firstDay = std::floor(before), lastDay = std::floor(after);
+    return (date == firstDay || date == lastDay) && (within(firstDay) || within(lastDay));
+}
+
+TEST_F(ClickAtTheStoredSize, TheFirstStepsEllipsesAreTinyAndFlat) {
     const auto circles = form.callsOf(Call::Circle);
     EXPECT_EQ(circles[0].radius, static_cast<float>(0.25 / 3));
     EXPECT_EQ(circles[0].aspect, 0.0f);
@@ -66,11 +93,7 @@ TEST(Click, TheFirstStepsEllipsesAreTinyAndFlat) {
     EXPECT_EQ(circles.back().radius, static_cast<float>(508.25 / 3));
 }
 
-TEST(Click, AllTenTraceLinesFireInEachOfTheFirstTenSteps) {
-    RecordingForm form(1016.0f, 741.0f);
-    const DynamicNumber before = Date() + Time();
-    Click(form);
-    const DynamicNumber after = Date() + Time();
+TEST_F(ClickAtTheStoredSize, AllTenTraceLinesFireInEachOfTheFirstTenSteps) {
     for (int step = 1; step <= 10; ++step) {
         SCOPED_TRACE(step);
         const auto lines = form.callsOf(Call::Print, step);
@@ -90,8 +113,10 @@ TEST(Click, AllTenTraceLinesFireInEachOfTheFirstTenSteps) {
         EXPECT_LT(lines[7].value.asDate(), 1.0);
         ASSERT_TRUE(lines[9].value.isDate());
         EXPECT_EQ(lines[9].value.asDate(), std::floor(lines[9].value.asDate()));
-        EXPECT_GE(lines[9].value.asDate() + lines[7].value.asDate(), before.asDate() - 1e-9);
-        EXPECT_LE(lines[9].value.asDate() + lines[7].value.asDate(), after.asDate() + 1e-9);
+        EXPECT_TRUE(printedDuringTheRun(lines[7].value.asDate(), lines[9].value.asDate(),
+                                        before_.asDate(), after_.asDate()))
+            << lines[9].value.asDate() << " + " << lines[7].value.asDate() << " is not between "
+            << before_.asDate() << " and " << after_.asDate();
         // y - 8 has the kind of y.
         EXPECT_EQ(lines[8].value.kind(), lines[2].value.kind());
         EXPECT_EQ(lines[8].value.numericValue(), lines[2].value.numericValue() - 8);
@@ -152,9 +177,7 @@ constexpr PathStep kPath[] = {
      735.114013671875f, 1.6666666269302368f, 5.0f},
 };
 
-TEST(Click, FollowsTheWorkedOutPath) {
-    RecordingForm form(1016.0f, 741.0f);
-    Click(form);
+TEST_F(ClickAtTheStoredSize, FollowsTheWorkedOutPath) {
     for (const PathStep& expected : kPath) {
         SCOPED_TRACE(expected.step);
         const auto sample = form.callsOf(Call::Point, expected.step);
@@ -179,9 +202,7 @@ TEST(Click, FollowsTheWorkedOutPath) {
     }
 }
 
-TEST(Click, ANegativeXBecomesTheHeightAndPrintsAsASingle) {
-    RecordingForm form(1016.0f, 741.0f);
-    Click(form);
+TEST_F(ClickAtTheStoredSize, ANegativeXBecomesTheHeightAndPrintsAsASingle) {
     // In step 2 the cosine gives a negative x: the bound puts the walker at x = height.
     const auto lines = form.callsOf(Call::Print, 2);
     ASSERT_EQ(lines.size(), 10U);

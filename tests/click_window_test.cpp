@@ -1,7 +1,9 @@
 // A whole click on the real window, offscreen.
 #include "click.h"
 #include "form_window.h"
+#include "pixels.h"
 #include "qt_conversions.h"
+#include "test_facts.h"
 #include "window_settings.h"
 
 #include <QLineEdit>
@@ -21,7 +23,7 @@ TEST(ClickOnTheWindow, DrawsOverThePictureAndRewritesTheFields) {
     auto* text1 = window.findChild<QLineEdit*>("Text1");
     QTest::keyClicks(text1, " typed by the user");
 
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
 
     EXPECT_EQ(text1->text(), "dorvanel");
     EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), " ");
@@ -33,11 +35,7 @@ TEST(ClickOnTheWindow, DrawsOverThePictureAndRewritesTheFields) {
     for (int x = 847; x <= 851; ++x)
         firstDrawn = firstDrawn || shown.pixel(x, 528) != picture.pixel(x, 528);
     EXPECT_TRUE(firstDrawn);
-    int changed = 0;
-    for (int y = 0; y < clientSize(kDorvanelWindow).height(); y += 4)
-        for (int x = 0; x < clientSize(kDorvanelWindow).width(); x += 4)
-            changed += shown.pixel(x, y) != picture.pixel(x, y);
-    EXPECT_GT(changed, 2000);
+    EXPECT_GT(pixelsUnlike(shown, picture, {}, 4), 2000);
     EXPECT_EQ(window.grab().toImage().pixel(849, 528), shown.pixel(849, 528));
 }
 

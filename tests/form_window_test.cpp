@@ -83,7 +83,7 @@ TEST_F(FormWindowTest, ShowsThePictureUnscaledAtTheTopLeft) {
 }
 
 TEST_F(FormWindowTest, AClickOnTheDrawingAreaRunsTheHandler) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, kClickPoint);
     EXPECT_EQ(clicks_, 1);
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(0, 0));
     EXPECT_EQ(clicks_, 2);
@@ -92,7 +92,7 @@ TEST_F(FormWindowTest, AClickOnTheDrawingAreaRunsTheHandler) {
 // Clicks that queued up during a run arrive close together, and Qt makes a double click of
 // each pair: press, release, press, double click, release. Both clicks still count.
 TEST_F(FormWindowTest, ADoubleClickIsTwoClicks) {
-    const QPointF at(500, 400);
+    const QPointF at = kClickPoint;
     const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
         QMouseEvent event(type, at, window_->mapToGlobal(at), Qt::LeftButton, held, {});
         QCoreApplication::sendEvent(window_.get(), &event);
@@ -108,10 +108,10 @@ TEST_F(FormWindowTest, ADoubleClickIsTwoClicks) {
 TEST_F(FormWindowTest, OtherMouseGesturesDoNotClick) {
     QTest::mouseClick(&field("Text1"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&field("Text2"), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(window_.get(), Qt::RightButton, {}, QPoint(500, 400));
-    QTest::mousePress(window_.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, kClickPoint);
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, kClickPoint);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(1500, 400));
-    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, kClickPoint);
     EXPECT_EQ(clicks_, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(FormWindowTest, TheHandlerWritesTheFields) {
         form.Text2().setText(" ");
     });
     window.show();
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, kClickPoint);
     EXPECT_EQ(window.findChild<QLineEdit*>("Text1")->text(), "dorvanel");
     EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), " ");
 }

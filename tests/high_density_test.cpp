@@ -2,7 +2,10 @@
 // the drawing area keeps its size in its own units and everything is drawn with every device
 // pixel the screen has.
 #include "form_window.h"
+#include "pixels.h"
 #include "qt_conversions.h"
+#include "test_facts.h"
+#include "text_field_widget.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -11,8 +14,6 @@
 
 namespace dorvanel {
 namespace {
-
-constexpr QRgb kGreen = 0xFF00FF00;
 
 class HighDensityTest : public testing::Test {
 protected:
@@ -41,7 +42,7 @@ TEST_F(HighDensityTest, TheAreaKeepsItsSizeAndThePictureFillsIt) {
 // Blown up from the area's own resolution, a drawing would come in 2 x 2 blocks of device
 // pixels, and no edge would fall inside a block; drawn at the screen's resolution, many do.
 TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
-    window_.form().Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
+    window_.form().Circle(300.25f, 300.25f, 50.25f, kGreenValue, 0.7f);
     window_.form().Print(DynamicNumber::fromDouble(1234.5678));
     const QImage& shown = window_.form().image();
     int edgesInsideBlocks = 0;
@@ -52,7 +53,7 @@ TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
 }
 
 TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {
-    window_.form().Circle(300.0f, 300.0f, 50.0f, 0x00FF00, 1.0f);
+    window_.form().Circle(300.0f, 300.0f, 50.0f, kGreenValue, 1.0f);
     const QImage& shown = window_.form().image();
     for (const QPointF at : {QPointF(350.0, 300.0), QPointF(349.75, 300.25), QPointF(351.5, 300),
                              QPointF(670.3, 500.8)}) {
@@ -68,25 +69,24 @@ TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {
 // What is copied and saved is what the screen shows, at its resolution: the area's drawings at
 // every device pixel, the fields over them.
 TEST_F(HighDensityTest, TheWindowsPictureHasEveryDevicePixel) {
-    window_.form().Circle(300.25f, 300.25f, 50.25f, 0x00FF00, 0.7f);
+    window_.form().Circle(300.25f, 300.25f, 50.25f, kGreenValue, 0.7f);
     window_.form().presentAll();
     const QImage picture = window_.actions().picture();
     EXPECT_EQ(picture.size(), QSize(2032, 1482));
     const QImage& area = window_.form().image();
     const QRect field = fieldRect(kDorvanelWindow.fields[0]);
-    int unlike = 0;
-    for (int y = 400; y < 800; ++y)
-        for (int x = 0; x < 800; ++x)
-            unlike += picture.pixel(x, y) != area.pixel(x, y);
-    EXPECT_EQ(unlike, 0) << "the drawings differ from the area's own";
-    EXPECT_EQ(picture.pixel(2 * field.left(), 2 * field.top()), 0xFF808080) << "no field";
+    EXPECT_EQ(pixelsUnlike(picture.copy(0, 400, 800, 400), area.copy(0, 400, 800, 400)), 0)
+        << "the drawings differ from the area's own";
+    EXPECT_EQ(picture.pixel(2 * field.left(), 2 * field.top()), TextFieldWidget::kBorderColour)
+        << "no field";
 }
 
 } // namespace
 } // namespace dorvanel
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    using dorvanel::kOffscreenPlatform;
+    qputenv("QT_QPA_PLATFORM", kOffscreenPlatform);
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

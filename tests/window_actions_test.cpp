@@ -3,6 +3,7 @@
 #include "picture_file.h"
 #include "qt_conversions.h"
 #include "shown_window.h"
+#include "text_field_widget.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,7 +52,8 @@ TEST_F(WindowActionsTest, TheCopiedAndSavedPictureIsWhatTheWindowShows) {
     EXPECT_EQ(shown.size(), clientSize(kDorvanelWindow));
     EXPECT_EQ(shown, window_->grab().toImage());
     EXPECT_TRUE(drawnNear(shown, 350, 300, kGreen)) << "the drawings are missing";
-    EXPECT_EQ(shown.pixel(fieldRect(kDorvanelWindow.fields[0]).topLeft()), 0xFF808080)
+    EXPECT_EQ(shown.pixel(fieldRect(kDorvanelWindow.fields[0]).topLeft()),
+              TextFieldWidget::kBorderColour)
         << "the field's border is missing";
 
     window_->actions().copyPicture();
@@ -74,20 +77,25 @@ QString readOnlyFolder(const QTemporaryDir& scratch) {
 TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
     const QTemporaryDir scratch;
     const QTemporaryDir folder;
+    // The reasons it may give: a folder that cannot be written says so in the system's words,
+    // which name the permission a user lacks, or the operation that even root may not make.
     struct Case {
         QString path;
-        const char* reason;
+        QStringList reasons;
     };
     const Case cases[] = {
-        {readOnlyFolder(scratch) + "/picture.png", ""},
-        {folder.filePath("picture.xyz"), "pictures cannot be written as .xyz files"},
-        {folder.filePath("picture"), "no extension"},
+        {readOnlyFolder(scratch) + "/picture.png",
+         {"Permission denied", "Operation not permitted"}},
+        {folder.filePath("picture.xyz"), {"pictures cannot be written as .xyz files"}},
+        {folder.filePath("picture"), {"no extension"}},
     };
     for (const Case& c : cases) {
         const QString said = saveAs(c.path);
         EXPECT_TRUE(said.startsWith("Cannot save the picture as " + c.path + ": "))
             << said.toStdString();
-        EXPECT_TRUE(said.contains(c.reason)) << said.toStdString();
+        EXPECT_TRUE(std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& reason) {
+            return said.contains(reason);
+        })) << said.toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.path)) << c.path.toStdString();
     }
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -119,7 +127,7 @@ TEST_F(WindowActionsTest, KeysWorkWhereverTheFocusIsAndTypingStillGoesToTheField
 }
 
 TEST_F(WindowActionsTest, ARightClickOpensTheMenuAndRunsNothing) {
-    const QPoint at(500, 400);
+    const QPoint at = kClickPoint;
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, window_->mapToGlobal(at));
     QCoreApplication::sendEvent(window_.get(), &event);
     auto* menu = window_->findChild<QMenu*>();

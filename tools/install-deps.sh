@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream xdotool
     devscripts lintian dpkg-dev openbox
     sway wayvnc grim wl-clipboard xclip
-    dbus-daemon at-spi2-core python3-pyatspi python3-xlib
+    dbus-daemon at-spi2-core python3-pyatspi python3-xlib faketime
 )
 
 missing=()

@@ -138,9 +138,9 @@ QPainter& DrawingSurface::painter() {
 // The picture at its own size in the top-left corner, the background colour beyond it.
 void DrawingSurface::paintBackground(QPainter& painter, const QRegion& region) const {
     const QRect pictureRect(QPoint(0, 0), picture_.size());
-    for (const QRect& rect : region - pictureRect)
+    for (const QRect& rect : region.subtracted(pictureRect))
         painter.fillRect(rect, style_.background);
-    for (const QRect& rect : region& pictureRect)
+    for (const QRect& rect : region.intersected(pictureRect))
         painter.drawImage(QRectF(rect), picture_, QRectF(rect));
 }
 

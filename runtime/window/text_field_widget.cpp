@@ -6,13 +6,6 @@
 
 namespace dorvanel {
 
-namespace {
-
-// The border of a flat field: quiet beside the yellow text, and visible on the night sky.
-constexpr QRgb kBorderColour = 0xFF808080;
-
-} // namespace
-
 TextFieldWidget::TextFieldWidget(const TextFieldSettings& settings, const QFont& font,
                                  QWidget* parent)
     : QLineEdit(QString::fromUtf8(settings.text), parent), flatBorder_(settings.flatBorder) {

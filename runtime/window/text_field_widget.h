@@ -12,6 +12,9 @@ namespace dorvanel {
 // it through the TextField it also is.
 class TextFieldWidget final : public QLineEdit, public TextField {
 public:
+    // The border of a flat field: quiet beside the yellow text, and visible on the night sky.
+    static constexpr QRgb kBorderColour = 0xFF808080;
+
     TextFieldWidget(const TextFieldSettings& settings, const QFont& font, QWidget* parent);
 
     using QLineEdit::setText;

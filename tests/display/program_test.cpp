@@ -1,20 +1,21 @@
 // The built program on a real X server: started as a user starts it, looked at with Xlib.
 #include "child_process.h"
+#include "fixed_clock.h"
 #include "form_window.h"
-#include "pixel_count.h"
+#include "pixels.h"
 #include "poll.h"
 #include "program.h"
 #include "qt_conversions.h"
 #include "replayed_run.h"
+#include "test_facts.h"
 #include "window_settings.h"
 #include "x_client.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace dorvanel {
@@ -64,24 +65,23 @@ TEST_F(DisplayTest, TheProgramShowsItsWindowAndClosesWhenAsked) {
     x_.askToClose(*window);
     const auto status = program.waitForExit(30s);
     ASSERT_TRUE(status) << "still running after a close request";
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
 }
 
 // Pixels of a 4-pixel grid over the window that differ from the picture.
 int changedPixels(XClient& client, XClient::WindowId window, const QImage& picture) {
-    return differingPixels(client.capture(window), picture, 4);
+    return pixelsUnlike(client.capture(window), picture, {}, 4);
 }
 
 TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
-    ChildProcess program(DORVANEL_EXECUTABLE);
+    ChildProcess program(DORVANEL_EXECUTABLE, {}, fixedClockEnvironment());
     const auto window = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
     ASSERT_TRUE(window) << program.errorOutput();
     const QImage picture(kDorvanelWindow.picture);
 
-    const QDateTime clicked = QDateTime::currentDateTime();
     ChildProcess click("xdotool", {"mousemove", "--sync", "--window", std::to_string(*window),
-                                   "500", "400", "click", "1"});
+                                   std::to_string(kClickPoint.x()), std::to_string(kClickPoint.y()),
+                                   "click", "1"});
     ASSERT_TRUE(click.waitForExit(10s)) << "xdotool did not finish";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area. The
@@ -90,17 +90,18 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
         << "the animation did not show";
     EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));
     // Once the run has ended, its last drawings are on the screen: what the handler drew, pixel
-    // for pixel.
-    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
+    // for pixel, the time and the date it printed included.
+    const ReplayedRun replayed = replayRun();
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
-    const auto unlike = [&] { return pixelsUnlikeReplay(x_.capture(*window), replayed, clicked); };
+    EXPECT_EQ(replayed.clockTexts, (std::set<std::string>{kFixedTime, kFixedDate}));
+    const auto unlike = [&] { return pixelsUnlikeReplay(x_.capture(*window), replayed); };
     EXPECT_TRUE(pollUntil([&] { return unlike() == 0; }, 120s, 100ms))
         << unlike() << " pixels unlike the replay's";
 
     x_.askToClose(*window);
     const auto status = program.waitForExit(120s);
     ASSERT_TRUE(status) << "still running after a close request";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
 }
 
 // A display that will not open is named in one line; a platform plugin that is not there is
@@ -131,8 +132,7 @@ TEST(NoDisplay, TheProgramSaysWhyAndEnds) {
         ChildProcess program(DORVANEL_EXECUTABLE, {}, c.environment);
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
-        EXPECT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << WTERMSIG(*status);
-        EXPECT_EQ(WEXITSTATUS(*status), 1);
+        EXPECT_TRUE(exitedWith(status, 1)) << statusText(status);
         const std::string output = program.errorOutput();
         EXPECT_TRUE(output.starts_with(c.says)) << output;
         if (c.oneLine)
@@ -166,7 +166,7 @@ TEST(NoDisplay, TheCommandLineIsAnsweredAsGnuProgramsDo) {
                              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == c.status) << *status;
+        EXPECT_TRUE(exitedWith(status, c.status)) << statusText(status);
         EXPECT_TRUE(program.output().starts_with(c.out)) << program.output();
         EXPECT_EQ(program.errorOutput(), c.err);
     }

@@ -3,10 +3,11 @@
 // a huge paste, minimising and restoring.
 #include "child_process.h"
 #include "form_window.h"
+#include "pixels.h"
 #include "poll.h"
 #include "processor_time.h"
 #include "qt_conversions.h"
-#include "replayed_run.h"
+#include "test_facts.h"
 #include "window_settings.h"
 #include "x_client.h"
 
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -96,10 +96,10 @@ protected:
             ADD_FAILURE() << "the X server refused a request: " << error;
     }
 
-    void clickAt(int x, int y, int times = 1) {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x),
-                             std::to_string(y), "click", "--repeat", std::to_string(times),
-                             "--delay", "15", "1"}));
+    void clickAt(QPoint at, int times = 1, int button = 1) {
+        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window_),
+                             std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
+                             std::to_string(times), "--delay", "15", std::to_string(button)}));
     }
 
     void keys(const std::string& keys) {
@@ -156,7 +156,7 @@ protected:
     // The processor time of a clicked run.
     double oneRun() {
         return processorSeconds([&] {
-            clickAt(500, 400);
+            clickAt(kClickPoint);
             untilIdle(Clock::now());
         });
     }
@@ -171,14 +171,13 @@ protected:
         std::string text;
         (void)pollUntil(
             [&] {
-                clickAt(at.x(), at.y());
+                clickAt(at);
                 keys("ctrl+a");
                 keys("ctrl+c");
                 untilIdle(Clock::now());
                 ChildProcess paste("xclip", {"-o", "-selection", "clipboard"});
                 const auto status = paste.waitForExit(120s, serveClipboard);
-                EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-                    << "xclip: " << paste.errorOutput();
+                EXPECT_TRUE(exitedWithZero(status)) << "xclip: " << paste.errorOutput();
                 text = paste.output();
                 return text != kNotCopied.toStdString();
             },
@@ -190,7 +189,7 @@ protected:
         x_.askToClose(window_);
         const auto status = program_->waitForExit(600s);
         ASSERT_TRUE(status) << "still running after a close request";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+        EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
     }
 
     static inline std::unique_ptr<ChildProcess> windowManager_;
@@ -203,8 +202,8 @@ protected:
 TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
     const double single = oneRun();
     const double all = processorSeconds([&] {
-        clickAt(500, 400);
-        clickAt(500, 400, 20); // all while the first run still holds the program
+        clickAt(kClickPoint);
+        clickAt(kClickPoint, 20); // all while the first run still holds the program
         // A run may stall on a starved X server long enough to look like a rest, so the runs
         // must first have used what eight use, unless the program gains nothing for seconds on
         // end (dropped clicks); then the rest of them end.
@@ -221,15 +220,15 @@ TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {
 
 TEST_F(StressTest, ACloseRequestDuringARunTakesEffectWhenTheRunEnds) {
     const auto runStart = Clock::now();
-    clickAt(500, 400);
+    clickAt(kClickPoint);
     const double single = untilIdle(runStart);
     const auto start = Clock::now();
-    clickAt(500, 400);
+    clickAt(kClickPoint);
     x_.askToClose(window_);
     const auto status = program_->waitForExit(120s);
     const double closedAfter = secondsSince(start);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
     EXPECT_GT(closedAfter, 0.25 * single); // it waited for the run, give or take the noise
     EXPECT_LT(closedAfter, 2 * single + 2);
     std::printf("one run %.2f s; closed %.2f s after a click and a close request\n", single,
@@ -268,7 +267,7 @@ TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
     const double full = oneRun();
     const QSize narrow(200, 150);
     const double resizedDuringIt = processorSeconds([&] {
-        clickAt(500, 400);
+        clickAt(kClickPoint);
         EXPECT_TRUE(xdotool({"windowsize", std::to_string(window_), std::to_string(narrow.width()),
                              std::to_string(narrow.height())}));
         untilIdle(Clock::now());
@@ -292,7 +291,7 @@ TEST_F(StressTest, AResizeDuringARunWaitsForIt) {
 TEST_F(StressTest, AHugePasteNeitherCrashesNorSlowsTheNextRun) {
     const double before = oneRun();
     QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
-    clickAt(middleOf(0).x(), middleOf(0).y());
+    clickAt(middleOf(0));
     keys("ctrl+a");
     keys("ctrl+v");
     untilIdle(Clock::now());
@@ -313,18 +312,11 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
     ASSERT_TRUE(xdotool({"windowminimize", "--sync", std::to_string(window_)}));
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window_)}));
     untilIdle(Clock::now());
-    const QRect fields[] = {fieldRect(kDorvanelWindow.fields[0]),
-                            fieldRect(kDorvanelWindow.fields[1])};
-    const QSize client = clientSize(kDorvanelWindow);
     QImage shown;
     int drawn = 0;
     const auto restored = [&] {
         shown = x_.capture(window_);
-        drawn = 0;
-        for (int y = 0; y < client.height(); y += 4)
-            for (int x = 0; x < client.width(); x += 4)
-                if (!fields[0].contains(x, y) && !fields[1].contains(x, y))
-                    drawn += shown.pixel(x, y) != picture.pixel(x, y);
+        drawn = pixelsUnlike(shown, picture, fieldsRegion(), 4);
         return drawn == 0;
     };
     EXPECT_TRUE(pollUntil(restored, 60s, 50ms))
@@ -338,8 +330,7 @@ TEST_F(StressTest, MinimisingAndRestoringKeepsTheTextsAndBringsThePictureBack) {
 // F5 runs as a click does; a right click opens the menu instead, and runs nothing.
 TEST_F(StressTest, F5RunsAndARightClickOpensTheMenuInstead) {
     x_.watchMaps();
-    ASSERT_TRUE(
-        xdotool({"mousemove", "--window", std::to_string(window_), "500", "400", "click", "3"}));
+    clickAt(kClickPoint, 1, 3);
     EXPECT_TRUE(x_.nextMappedWindow(60s)) << "no menu opened";
     ASSERT_TRUE(xdotool({"key", "Escape"})); // to the menu, which holds the keyboard
     untilIdle(Clock::now());
@@ -369,7 +360,7 @@ TEST_F(StressTest, ACopiedPictureIsWhatTheScreenShows) {
         60s, 100ms);
     const QImage shown = x_.capture(window_);
     ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
-    const int unlike = pixelsUnlikeOutsideFields(copied, shown);
+    const int unlike = pixelsUnlike(copied, shown, fieldsRegion());
     EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);

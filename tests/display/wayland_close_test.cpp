@@ -5,7 +5,7 @@
 #include "cpu_load.h"
 #include "first_step.h"
 #include "poll.h"
-#include "program.h"
+#include "test_facts.h"
 #include "wayland_session.h"
 #include "window_settings.h"
 
@@ -13,14 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kAppId = kProgramName; // the desktop file name Qt gives Wayland
 constexpr int kCycles = 30;
 constexpr int kBusyLoops = 3;
 // How long a process may outlive its window: the rest of a close is freeing memory.
@@ -43,7 +41,7 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
         ASSERT_TRUE(pollUntil([&] { return showsPicture(session, *window, picture); }, kPatience))
             << "the window never showed its picture";
         const int clicks = clickUntilARunShows(
-            session, window->topLeft() + QPoint(500, 400),
+            session, window->topLeft() + kClickPoint,
             [&] { return showsFirstStep(session, *window, picture); }, kPatience);
         ASSERT_GT(clicks, 0) << "no click started a run";
         if (clicks > 1)
@@ -55,7 +53,7 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
         const auto status = program.waitForExit(kOutlivesItsWindow);
         ASSERT_TRUE(status) << "the process outlived its window; it said: "
                             << program.errorOutput();
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.errorOutput();
+        EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
     }
 }
 

@@ -2,22 +2,22 @@
 // backend, clicked through wayvnc and looked at with grim.
 #include "child_process.h"
 #include "first_step.h"
+#include "fixed_clock.h"
 #include "form_window.h"
-#include "pixel_count.h"
+#include "pixels.h"
 #include "poll.h"
 #include "program.h"
 #include "qt_conversions.h"
 #include "replayed_run.h"
+#include "test_facts.h"
 #include "wayland_session.h"
 #include "window_settings.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 
 // Sizes and rectangles in the failure messages, as numbers.
 inline void PrintTo(const QSize& size, std::ostream* out) {
@@ -28,7 +28,6 @@ namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr const char* kAppId = kProgramName; // the desktop file name Qt gives Wayland
 // A run takes some ten seconds in the sanitizer build, and the longest test makes four; these
 // bound a wait for a state that should come, so that a fault fails rather than hangs.
 constexpr auto kRunPatience = 120s;
@@ -50,7 +49,7 @@ protected:
     void startProgram(WaylandSession& session) {
         ASSERT_TRUE(session.failure().empty()) << session.failure();
         program_ = std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE, std::vector<std::string>{},
-                                                  session.clientEnvironment());
+                                                  withFixedClock(session.clientEnvironment()));
         const auto found = session.findWindow(kAppId, 20s);
         ASSERT_TRUE(found) << "no window: " << program_->errorOutput();
         window_ = *found;
@@ -73,13 +72,12 @@ protected:
 
     // The window once it shows what the replayed run drew: once the run has ended. A null image
     // if it never does.
-    QImage captureWhenLike(WaylandSession& session, const ReplayedRun& replayed,
-                           const QDateTime& clicked) {
+    QImage captureWhenLike(WaylandSession& session, const ReplayedRun& replayed) {
         QImage shown;
         const bool like = pollUntil(
             [&] {
                 shown = session.capture(window_);
-                return pixelsUnlikeReplay(shown, replayed, clicked) == 0;
+                return pixelsUnlikeReplay(shown, replayed) == 0;
             },
             kRunPatience, 200ms);
         return like ? shown : QImage();
@@ -116,13 +114,12 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     const QImage picture(kDorvanelWindow.picture);
     const QImage shown = captureFirstFrame(session);
     ASSERT_EQ(shown.size(), clientSize(kDorvanelWindow)) << "the window never showed";
-    EXPECT_EQ(pixelsUnlikeOutsideFields(shown, picture), 0)
-        << "pixels outside the fields that are not the "
-           "picture's";
+    EXPECT_EQ(pixelsUnlike(shown, picture, fieldsRegion()), 0)
+        << "pixels outside the fields that are not the picture's";
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status) << "still running after a close request";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
     EXPECT_TRUE(session.windowGone(kAppId));
 }
 
@@ -132,18 +129,18 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     const QImage picture(kDorvanelWindow.picture);
     ASSERT_FALSE(captureFirstFrame(session).isNull()) << "the second field shows no text at first";
 
-    const ReplayedRun replayed = replayRun(DORVANEL_REPLAY);
+    const ReplayedRun replayed = replayRun();
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
-    const QDateTime clicked = QDateTime::currentDateTime();
-    ASSERT_TRUE(session.click(window_.topLeft() + QPoint(500, 400)));
+    ASSERT_TRUE(session.click(window_.topLeft() + kClickPoint));
     ASSERT_TRUE(session.movePointerAway());
-    // The run's last drawings are on the screen: what the handler drew, pixel for pixel.
-    const QImage after = captureWhenLike(session, replayed, clicked);
-    ASSERT_FALSE(after.isNull()) << pixelsUnlikeReplay(session.capture(window_), replayed, clicked)
+    // The run's last drawings are on the screen: what the handler drew, pixel for pixel, the time
+    // and the date it printed included.
+    const QImage after = captureWhenLike(session, replayed);
+    ASSERT_FALSE(after.isNull()) << pixelsUnlikeReplay(session.capture(window_), replayed)
                                  << " pixels unlike the replayed run's";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area.
-    EXPECT_GT(pixelsUnlikeOutsideFields(after, picture), 20000);
+    EXPECT_GT(pixelsUnlike(after, picture, fieldsRegion()), 20000);
     EXPECT_NE(after.pixel(849, 528), picture.pixel(849, 528));
     // "dorvanel" in the first field, which has the focus, instead of "nothing here"; a blank in
     // the second, which has no caret.
@@ -153,7 +150,7 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
 }
 
 // Ctrl+Shift+C puts the window's picture on the clipboard, where another program finds it as PNG:
@@ -173,14 +170,14 @@ TEST_F(WaylandTest, ACopiedPictureReachesAnotherProgram) {
         },
         kRunPatience, 200ms);
     ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
-    const int unlike = pixelsUnlikeOutsideFields(copied, shown);
+    const int unlike = pixelsUnlike(copied, shown, fieldsRegion());
     EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
 }
 
 // The processor time of the program from start to close, with `clicks` clicks made at once and
@@ -204,7 +201,7 @@ protected:
             pollUntil([&] { return showsPicture(session_, window_, picture); }, kRunPatience))
             << "the window never showed its picture";
         for (int click = 0; click < clicks; ++click)
-            EXPECT_TRUE(session_.click(window_.topLeft() + QPoint(500, 400)));
+            EXPECT_TRUE(session_.click(window_.topLeft() + kClickPoint));
         if (resize) {
             EXPECT_TRUE(
                 pollUntil([&] { return showsFirstStep(session_, window_, picture); }, kRunPatience))
@@ -254,8 +251,7 @@ TEST_F(WaylandRunTest, ACloseRequestAndClicksMadeDuringARunWaitForIt) {
                                         << "then a close request");
         const Usage usage = runProgram(c.clicks, c.resize);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(WIFEXITED(usage.status) && WEXITSTATUS(usage.status) == 0)
-            << program_->errorOutput();
+        EXPECT_TRUE(exitedWithZero(usage.status)) << program_->errorOutput();
         EXPECT_GE((usage.seconds - idle.seconds) / run, c.leastRuns)
             << "processor time of one run: " << run << " s";
     }
@@ -272,7 +268,7 @@ TEST_F(WaylandTest, AScreenReaderFindsTheWindowAndItsFields) {
         session.clientEnvironment());
     const auto status = check.waitForExit(120s);
     ASSERT_TRUE(status) << "the check did not end";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << check.errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << check.errorOutput();
 }
 
 class WaylandScaleTest : public WaylandTest, public testing::WithParamInterface<double> {};
@@ -285,17 +281,16 @@ TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
     ASSERT_FALSE(before.isNull()) << "the window never showed";
     EXPECT_GE(before.width(), clientSize(kDorvanelWindow).width());
 
-    const auto changed = [&] { return differingPixels(session.capture(window_), before, 2); };
+    const auto changed = [&] { return pixelsUnlike(session.capture(window_), before, {}, 2); };
     const int clicks = clickUntilARunShows(
-        session, window_.topLeft() + QPoint(500, 400), [&] { return changed() > 5000; },
-        kRunPatience);
+        session, window_.topLeft() + kClickPoint, [&] { return changed() > 5000; }, kRunPatience);
     EXPECT_GT(clicks, 0) << "the run changed " << changed() << " of the pixels sampled";
     if (clicks > 1)
         std::printf("a run took %d clicks\n", clicks);
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program_->errorOutput();
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandScaleTest, testing::Values(1.5, 2.0),

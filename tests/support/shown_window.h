@@ -3,6 +3,7 @@
 // A window dorvanel shown offscreen, its fields found, for the tests of what it shows and does;
 // and what those tests look for in its pictures.
 #include "form_window.h"
+#include "test_facts.h"
 #include "window_settings.h"
 
 #include <QBackingStore>
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace dorvanel {
-
-inline constexpr QRgb kGreen = 0xFF00FF00;
-inline constexpr ColourValue kGreenValue = 0x00FF00;
 
 // The stored picture, as the window decodes it.
 inline QImage picture() {
@@ -35,7 +33,6 @@ inline bool drawnNear(const QImage& image, int x, int y, QRgb colour) {
 
 // The window, shown, with a handler that counts the clicks.
 class ShownWindowTest : public testing::Test {
-protected:
 protected:
     void SetUp() override {
         window_ = std::make_unique<FormWindow>(kDorvanelWindow, [this](Form&) { ++clicks_; });

@@ -17,7 +17,14 @@ namespace {
 // program at the first refusal (a window that vanished under a question, say), with no report.
 std::vector<std::string> refusals;
 
+// While the windows on the screen are listed, any of them may go away between the list and a
+// question about it (a menu closing, another program's window): the server then answers that the
+// window does not exist, which is no fault of anyone's.
+bool listing = false;
+
 int recordRefusal(Display* display, XErrorEvent* error) {
+    if (listing && error->error_code == BadWindow)
+        return 0;
     char text[256] = {};
     XGetErrorText(display, error->error_code, text, sizeof text);
     refusals.push_back(std::string(text) + " (request " + std::to_string(error->request_code) +
@@ -55,7 +62,13 @@ std::optional<XClient::WindowId> XClient::findMappedWindow(const std::string& na
                                                            std::chrono::milliseconds patience) {
     std::optional<WindowId> found;
     (void)pollUntil(
-        [&] { return (found = findIn(DefaultRootWindow(display_), name, 4)).has_value(); },
+        [&] {
+            // Xlib reports the error of a question as it reads the answer, within the call.
+            listing = true;
+            found = findIn(DefaultRootWindow(display_), name, 4);
+            listing = false;
+            return found.has_value();
+        },
         patience, std::chrono::milliseconds(10));
     return found;
 }

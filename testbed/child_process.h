@@ -45,7 +45,10 @@ private:
     double cpuSeconds_ = 0;
 };
 
-// Whether a wait status is that of a program that ended by itself with status 0.
+// Whether a wait status is that of a program that ended by itself with the code.
+[[nodiscard]] bool exitedWith(const std::optional<int>& status, int code);
 [[nodiscard]] bool exitedWithZero(const std::optional<int>& status);
+// A wait status in words, for a test's message: "exited with 1", "killed by signal 11".
+[[nodiscard]] std::string statusText(const std::optional<int>& status);
 
 } // namespace dorvanel

@@ -64,6 +64,8 @@ public:
                             const std::function<void()>& idle = {});
 
 private:
+    // A window of the name among the mapped descendants of `parent`, `depth` levels down; a window
+    // that vanishes while it is looked at is passed over, and no error.
     std::optional<WindowId> findIn(WindowId parent, const std::string& name, int depth);
     long atom(const char* name);
     // A 32-bit client message of the type about a window, sent to `to` with the event mask.

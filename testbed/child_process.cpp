@@ -136,8 +136,20 @@ std::string ChildProcess::errorOutput() const {
     return contentsOf(errorFile_);
 }
 
+bool exitedWith(const std::optional<int>& status, int code) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
 bool exitedWithZero(const std::optional<int>& status) {
-    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+    return exitedWith(status, 0);
+}
+
+std::string statusText(const std::optional<int>& status) {
+    if (!status)
+        return "still running";
+    if (WIFEXITED(*status))
+        return "exited with " + std::to_string(WEXITSTATUS(*status));
+    return "killed by signal " + std::to_string(WTERMSIG(*status));
 }
 
 } // namespace dorvanel

@@ -81,16 +81,26 @@ public:
     [[nodiscard]] QImage capture(QRect area);
 
 private:
+    // The start, step by step; each says what failed in failure_.
     bool start(double scale);
+    bool makeFolders();
+    bool handToCompositorUser(const std::string& path);
+    bool writeConfig(double scale);
+    bool startCompositor();
+    bool findSockets();
+    bool readOutput();
+    bool startVncServer();
     [[nodiscard]] std::optional<QJsonObject> findNode(const std::string& appId);
     // A command or question over sway's IPC socket; its JSON answer, or nothing.
     [[nodiscard]] std::optional<QByteArray> ask(int type, const QByteArray& payload);
-    [[nodiscard]] std::vector<std::string> asCompositorUser(std::vector<std::string> command) const;
+    [[nodiscard]] std::unique_ptr<ChildProcess>
+    startAsCompositorUser(std::vector<std::string> command) const;
     [[nodiscard]] QPoint toFramebuffer(QPoint logical) const;
 
     std::string failure_;
     std::string compositorFolder_; // the compositor's runtime folder
     std::string clientFolder_;     // the clients' runtime folder
+    std::string configFile_;
     std::string waylandSocket_;
     std::string ipcSocket_;
     QSize outputPixels_;
