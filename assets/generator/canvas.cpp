@@ -53,26 +53,22 @@ float smooth(float t) {
 void Canvas::blur(float sigma) {
     const int radius = boxRadius(sigma / std::sqrt(3.0f));
     for (int pass = 0; pass < 3; ++pass) {
-        boxBlurRows(radius);
-        boxBlurColumns(radius);
+        boxBlurLines(radius, true);
+        boxBlurLines(radius, false);
     }
 }
 
-void Canvas::boxBlurRows(int radius) {
+void Canvas::boxBlurLines(int radius, bool alongRows) {
+    const int lines = alongRows ? height_ : width_;
+    const int length = alongRows ? width_ : height_;
     std::vector<Light> line;
-    for (int y = 0; y < height_; ++y) {
+    for (int across = 0; across < lines; ++across) {
+        const auto cell = [&](int along) -> Light& {
+            return alongRows ? at(along, across) : at(across, along);
+        };
         boxLine(
-            width_, radius, [&](int x) { return at(x, y); },
-            [&](int x, Light value) { at(x, y) = value; }, line);
-    }
-}
-
-void Canvas::boxBlurColumns(int radius) {
-    std::vector<Light> line;
-    for (int x = 0; x < width_; ++x) {
-        boxLine(
-            height_, radius, [&](int y) { return at(x, y); },
-            [&](int y, Light value) { at(x, y) = value; }, line);
+            length, radius, [&](int along) { return cell(along); },
+            [&](int along, Light value) { cell(along) = value; }, line);
     }
 }
 

@@ -39,8 +39,8 @@ public:
     void blur(float sigma);
 
 private:
-    void boxBlurRows(int radius);
-    void boxBlurColumns(int radius);
+    // One pass of the box blur along every row, or along every column.
+    void boxBlurLines(int radius, bool alongRows);
 
     int width_;
     int height_;

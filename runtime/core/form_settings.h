@@ -9,23 +9,19 @@ namespace dorvanel {
 // Stored sizes and positions are in twips, 1/1440 inch: 15 of them make a pixel at 96 dpi.
 inline constexpr int kTwipsPerPixel = 15;
 
-struct TwipRect {
+// A rectangle in one unit; the unit is part of the type, so that twips never pass for pixels.
+template <typename Unit>
+struct Rect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
 
-    friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+using TwipRect = Rect<struct Twips>;
+using PixelRect = Rect<struct Pixels>;
 
 [[nodiscard]] constexpr int toPixels(int twips) noexcept {
     return twips / kTwipsPerPixel;

@@ -6,6 +6,7 @@
 #include "form_window.h"
 #include "pixels.h"
 #include "poll.h"
+#include "processor_time.h"
 #include "program.h"
 #include "qt_conversions.h"
 #include "replayed_run.h"
@@ -180,12 +181,14 @@ TEST_F(WaylandTest, ACopiedPictureReachesAnotherProgram) {
     EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
 }
 
-// The processor time of the program from start to close, with `clicks` clicks made at once and
-// the close request right after them; with a resize asked for once the first run has begun, the
-// close request once the window has taken that size.
+// The processor time of the program's main thread from its first frame to its end, with
+// `clicks` clicks made at once and the close request right after them; with a resize asked for
+// once the first run has begun, the close request once the window has taken that size. Counted
+// from the first frame, it leaves out the start, which costs more than a run under the sanitizers
+// and varies by more than one.
 struct Usage {
     double seconds = 0;
-    int status = -1;
+    std::optional<int> status;
 };
 
 class WaylandRunTest : public WaylandTest {
@@ -200,6 +203,8 @@ protected:
         EXPECT_TRUE(
             pollUntil([&] { return showsPicture(session_, window_, picture); }, kRunPatience))
             << "the window never showed its picture";
+        const pid_t pid = program_->pid();
+        const long long shown = mainThreadOnProcessor(pid).value_or(0);
         for (int click = 0; click < clicks; ++click)
             EXPECT_TRUE(session_.click(window_.topLeft() + kClickPoint));
         if (resize) {
@@ -215,10 +220,14 @@ protected:
                 kRunPatience))
                 << "the window never took the size asked for";
         }
-        const auto status = closeAndWait(session_);
-        EXPECT_TRUE(status) << "still running after a close request";
-        usage.status = status.value_or(-1);
-        usage.seconds = program_->cpuSeconds();
+        // The main thread's time as last seen before the process ended: the rest of its end is
+        // freeing memory.
+        long long last = shown;
+        EXPECT_TRUE(session_.pressCloseKey());
+        usage.status = program_->waitForExit(
+            kRunPatience, [&] { last = mainThreadOnProcessor(pid).value_or(last); });
+        EXPECT_TRUE(usage.status) << "still running after a close request";
+        usage.seconds = static_cast<double>(last - shown) / 1e9;
         return usage;
     }
 
