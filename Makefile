@@ -13,8 +13,12 @@ run: build
 # Every test on the release build, then the tests again on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the run. The checks of the release binary
 # itself (hardening, install, package) run on the release build only.
+# GCC 12's leak checker, at a program's exit, now and then reads a dynamic TLS block it recorded
+# through __tls_get_addr with a bogus address and crashes ("Tracer caught signal 11"); not
+# intercepting __tls_get_addr keeps it from recording them. Leaks are still checked: such blocks
+# are no longer roots, which can only report more.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0
 
