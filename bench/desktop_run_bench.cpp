@@ -90,10 +90,13 @@ std::optional<QJsonObject> presentFigures(const std::string& presentBench,
     const QTemporaryDir folder;
     const QString out = folder.filePath("present.json");
     // Its own report goes to the file; its console stays in what ChildProcess keeps of it, out of
-    // this program's output.
+    // this program's output, and its verdicts out of make bench's table, which has them from its
+    // own run and gets them here as this program's.
+    std::vector<std::string> quiet = environment;
+    quiet.push_back("DORVANEL_BENCH_SUMMARY");
     ChildProcess bench(presentBench,
                        {"--benchmark_out_format=json", "--benchmark_out=" + out.toStdString()},
-                       environment);
+                       quiet);
     QFile file(out);
     const auto status = bench.waitForExit(120s);
     if (!(exitedWith(status, 0) || exitedWith(status, 1)) || !file.open(QIODevice::ReadOnly)) {

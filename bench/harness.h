@@ -125,7 +125,7 @@ inline void reportVerdict(const char* figureName, double figure, double atMost) 
         std::snprintf(target, sizeof target, "at most %.2f", atMost);
     char value[32] = "no figure";
     if (!std::isnan(figure))
-        std::snprintf(value, sizeof value, "%.3f", figure);
+        std::snprintf(value, sizeof value, figure == std::trunc(figure) ? "%.0f" : "%.3f", figure);
     std::fprintf(stderr, "%s = %s%s%s%s%s\n", figureName, value, hasTarget ? " (target: " : "",
                  target, hasTarget ? ") " : "", verdict);
     if (const char* summary = std::getenv("DORVANEL_BENCH_SUMMARY")) {
