@@ -28,7 +28,7 @@ quiet_so_far() {
     fi
 }
 
-# A run takes some ten seconds in the sanitizer build.
+# Patience for a loaded machine.
 /usr/bin/python3 "$here/accessibility_tree.py" opened 30 || fail "the window as it opens"
 if [ "$opened_only" = --opened-only ]; then
     kill -0 "$dorvanel" 2>/dev/null || fail "the program ended while read: $(cat "$said")"

@@ -85,7 +85,7 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     ASSERT_TRUE(click.waitForExit(10s)) << "xdotool did not finish";
 
     // The first step's flat ellipse lies on (849, 528); a whole run covers much of the area. The
-    // patience is for the sanitizer build, where a run takes some ten seconds.
+    // patience is for a loaded machine.
     EXPECT_TRUE(pollUntil([&] { return changedPixels(x_, *window, picture) >= 2000; }, 120s, 10ms))
         << "the animation did not show";
     EXPECT_NE(x_.pixel(*window, {849, 528}), picture.pixel(849, 528));

@@ -29,8 +29,8 @@ namespace dorvanel {
 namespace {
 
 using namespace std::chrono_literals;
-// A run takes some ten seconds in the sanitizer build, and the longest test makes four; these
-// bound a wait for a state that should come, so that a fault fails rather than hangs.
+// A run takes about half a second, more on a loaded machine, and the longest test makes four;
+// these bound a wait for a state that should come, so that a fault fails rather than hangs.
 constexpr auto kRunPatience = 120s;
 
 bool isYellowish(QRgb colour) {
