@@ -166,9 +166,10 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         while (static_cast<int>(ratios.size()) < kRounds && leftOut < kMostLeftOut) {
             const double floor = floorOfARun();
             std::optional<double> run[2];
-            for (int which = 0; which < 2 && (which == 0 || run[0]); ++which)
-                run[which] = desktops[which].run(floor);
-            if (!run[0] || !run[1]) {
+            run[0] = desktops[0].run(floor);
+            if (run[0])
+                run[1] = desktops[1].run(floor);
+            if (!run[1]) {
                 std::fprintf(stderr, "a round left out: no whole run on %s\n",
                              desktops[run[0] ? 1 : 0].name);
                 ++leftOut;

@@ -5,16 +5,13 @@
 namespace dorvanel {
 
 std::vector<std::string> fixedClockEnvironment() {
-    // The last second of a year, that nothing passes unnoticed: a clock that kept running would
-    // turn the hour, the day and the year at once.
-    const std::string stopped = "FAKETIME=2026-12-31 23:59:59";
     // AddressSanitizer wants to be the first library loaded, which a preloaded one is not; the
     // check is its own, and both work in either order.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     const std::string linkOrder =
         std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0";
-    return {"LD_PRELOAD=" DORVANEL_FAKETIME_LIBRARY, stopped, "FAKETIME_DONT_FAKE_MONOTONIC=1",
-            "ASAN_OPTIONS=" + linkOrder};
+    return {"LD_PRELOAD=" DORVANEL_FAKETIME_LIBRARY, std::string("FAKETIME=") + kFixedMoment,
+            "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=" + linkOrder};
 }
 
 std::vector<std::string> withFixedClock(std::vector<std::string> environment) {

@@ -10,7 +10,9 @@
 
 namespace dorvanel {
 
-// The moment the wall clock shows, as the run prints it.
+// The moment the wall clock shows: the last second of a year, so that a clock that kept running
+// would turn the hour, the day and the year at once. Then the same moment as the run prints it.
+inline constexpr const char* kFixedMoment = "2026-12-31 23:59:59";
 inline constexpr const char* kFixedTime = "11:59:59 PM";
 inline constexpr const char* kFixedDate = "12/31/2026";
 
