@@ -27,8 +27,9 @@ TEST(Click, RunsTwiceTheWidthPlusOneSteps) {
         EXPECT_EQ(form.steps(), c.steps);
         EXPECT_EQ(form.presents(), c.steps);
         EXPECT_EQ(form.callsOf(Call::Circle).size(), static_cast<std::size_t>(c.steps));
-        if (c.width == std::floor(c.width))
+        if (c.width == std::floor(c.width)) {
             EXPECT_EQ(stepsOfARun(static_cast<int>(c.width)), c.steps);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QExposeEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -141,6 +142,32 @@ TEST_F(WindowActionsTest, ARightClickOpensTheMenuAndRunsNothing) {
     menu->actions().first()->trigger();
     EXPECT_EQ(clicks_, 1);
     menu->close();
+}
+
+// On an X11 desktop without a compositor, the closing menu's area is repainted with the picture,
+// and that repaint may come before the chosen action runs.
+TEST_F(WindowActionsTest, AnActionChosenFromTheMenuKeepsWhatTheWindowShowedAsTheMenuOpened) {
+    const QImage shown = drawnPicture();
+    window_->actions().showMenu(window_->mapToGlobal(QPoint(300, 300)));
+    auto* menu = window_->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    QExposeEvent underTheMenu(QRegion(250, 250, 150, 150));
+    QCoreApplication::sendEvent(window_->windowHandle(), &underTheMenu);
+    const auto copy =
+        std::find_if(menu->actions().begin(), menu->actions().end(),
+                     [](QAction* action) { return action->text() == "Copy Picture"; });
+    ASSERT_NE(copy, menu->actions().end());
+    (*copy)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(shown.format()), shown)
+        << "the menu's repaint reached the copy";
+
+    // Once the choice is made, the window's picture is what it shows now.
+    QCoreApplication::processEvents();
+    window_->actions().copyPicture();
+    EXPECT_FALSE(drawnNear(QGuiApplication::clipboard()->image().convertToFormat(shown.format()),
+                           350, 300, kGreen));
 }
 
 // Assistive technology presses the window: the call returns at once, and the run follows.

@@ -29,9 +29,13 @@ void ClickRuns::runOnce() {
     if (!handler_)
         return;
     try {
-        handler_(form_);
+        handler_(watcher_ ? watcher_->beginRun(form_) : form_);
+        if (watcher_)
+            watcher_->endRun(true);
     } catch (const std::exception& error) {
         ended_ = true;
+        if (watcher_)
+            watcher_->endRun(false);
         endWithRuntimeError(window_, error);
     }
 }

@@ -10,6 +10,17 @@ namespace dorvanel {
 
 using ClickHandler = std::function<void(Form&)>;
 
+// Sees each run: chooses the form the handler draws on (one that watches the calls and passes
+// them on), and hears whether the run came to its end.
+class RunWatcher {
+public:
+    [[nodiscard]] virtual Form& beginRun(Form& form) = 0;
+    virtual void endRun(bool completed) = 0;
+
+protected:
+    ~RunWatcher() = default;
+};
+
 // The click handler's runs on a form: one per click, each to its end inside the click's event, so
 // that nothing else is processed meanwhile and what comes in waits in the queue. A click that
 // reaches the window during a run anyway (a platform plugin delivering input while it waits for
@@ -27,6 +38,9 @@ public:
 
     [[nodiscard]] bool isRunning() const noexcept { return running_; }
 
+    // One watcher at most; null for none. It must outlive the runs it watches.
+    void watch(RunWatcher* watcher) noexcept { watcher_ = watcher; }
+
 private:
     void runOnce();
 
@@ -34,6 +48,7 @@ private:
     ClickHandler handler_;
     QWidget& window_;
     AfterRun afterEachRun_;
+    RunWatcher* watcher_ = nullptr;
     bool running_ = false;
     bool ended_ = false;
     int clicksDuringRun_ = 0;

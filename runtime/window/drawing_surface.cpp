@@ -28,6 +28,15 @@ void DrawingSurface::restore(const QRegion& region) {
     paintBackground(painter(), region & QRect(QPoint(0, 0), size_));
 }
 
+void DrawingSurface::load(const QImage& shown) {
+    painter_.reset();
+    // A deep copy: the painter writes straight into the image's pixels, which a shallow copy
+    // would share with the caller's.
+    image_ = shown.convertToFormat(QImage::Format_RGB32).copy();
+    image_.setDevicePixelRatio(devicePixelRatio_);
+    dirty_ = QRegion();
+}
+
 std::optional<QRgb> DrawingSurface::getPixel(float x, float y) {
     if (!ensureImage())
         return std::nullopt;

@@ -36,6 +36,10 @@ public:
     // Puts the picture and the background back over the drawings in the region.
     void restore(const QRegion& region);
 
+    // Shows a copy of the image as the area, drawings and all: an image of the area at its
+    // device pixel ratio, as image() gives.
+    void load(const QImage& shown);
+
     // The colour at the device pixel nearest (x, y), or nothing outside the area.
     [[nodiscard]] std::optional<QRgb> getPixel(float x, float y);
 

@@ -28,6 +28,10 @@ public:
     // What the handler draws on and writes to.
     [[nodiscard]] SurfaceForm& form() noexcept { return form_; }
 
+    // The two fields as widgets, for what shows them elsewhere.
+    [[nodiscard]] const TextFieldWidget& text1() const noexcept { return text1_; }
+    [[nodiscard]] const TextFieldWidget& text2() const noexcept { return text2_; }
+
     // Its runs, for whatever else may start one; its menu's actions.
     [[nodiscard]] ClickRuns& runs() noexcept { return runs_; }
     [[nodiscard]] WindowActions& actions() noexcept { return actions_; }

@@ -33,8 +33,8 @@ QString pictureFolder() {
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-QString pictureFileName(const QString& programName, const QDateTime& at) {
-    return programName + at.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".png");
+QString pictureFileName(const QString& programName, const QDateTime& at, const QString& extension) {
+    return programName + at.toString(QStringLiteral("-yyyy-MM-dd-HHmmss.")) + extension;
 }
 
 } // namespace dorvanel

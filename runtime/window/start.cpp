@@ -109,6 +109,8 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
     int status = 0;
     {
         FormWindow window(project.startUpForm, project.click);
+        const auto additions =
+            project.addToWindow ? project.addToWindow(window, project.startUpForm) : nullptr;
         QGuiApplication::setWindowIcon(window.windowIcon());
         window.show();
         status = QApplication::exec();

@@ -3,6 +3,10 @@
 #include "form_settings.h"
 #include "form_window.h"
 
+#include <QObject>
+#include <functional>
+#include <memory>
+
 namespace dorvanel {
 
 // What the executable hands the runtime: its start-up window, the window's click handler and the
@@ -15,6 +19,9 @@ struct ProjectDescription {
     const char* version; // as shown to the user
     const char* summary; // one line on what the program does, for --help
     const char* desktopFileName;
+    // What the program adds to the window beyond the runtime's own, if anything: it lives as long
+    // as the window, and goes first.
+    std::function<std::unique_ptr<QObject>(FormWindow&, const FormSettings&)> addToWindow;
 };
 
 // Answers --help and --version, or creates the start-up window, shows it where the windowing

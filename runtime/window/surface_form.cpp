@@ -56,6 +56,12 @@ void SurfaceForm::present() {
     presentAll();
 }
 
+void SurfaceForm::startFrom(const QImage& area, QPointF position) {
+    fittedSurface().load(area);
+    currentX_ = static_cast<float>(position.x());
+    currentY_ = static_cast<float>(position.y());
+}
+
 void SurfaceForm::presentAll() {
     const QRegion dirty = surface_.takeDirtyRegion();
     if (!dirty.isEmpty())

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] float currentX() const noexcept { return currentX_; }
     [[nodiscard]] float currentY() const noexcept { return currentY_; }
 
+    // Takes up where another form left off: its area's image and its current position.
+    void startFrom(const QImage& area, QPointF position);
+
     // Repaints whatever is drawn and not yet on the screen, now.
     void presentAll();
 

@@ -17,15 +17,16 @@ WindowActions::WindowActions(QWidget& window, ClickRuns& runs)
     : window_(window), runs_(runs), run_(QStringLiteral("Run")),
       copy_(QStringLiteral("Copy Picture")), save_(QStringLiteral("Save Picture As…")),
       menu_(&window) {
-    connect(&addAction(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
-    connect(&addAction(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,
+    keepPictureWhileMenuShows();
+    connect(&add(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
+    connect(&add(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,
             &WindowActions::copyPicture);
-    connect(&addAction(save_, QKeySequence::Save), &QAction::triggered, this,
+    connect(&add(save_, QKeySequence::Save), &QAction::triggered, this,
             &WindowActions::savePictureAs);
 }
 
 // On the window itself, so that its keys work whichever child has the focus.
-QAction& WindowActions::addAction(QAction& action, const QKeySequence& keys) {
+QAction& WindowActions::add(QAction& action, const QKeySequence& keys) {
     action.setShortcut(keys);
     action.setShortcutContext(Qt::WindowShortcut);
     window_.addAction(&action);
@@ -38,7 +39,19 @@ void WindowActions::showMenu(QPoint globalPosition) {
 }
 
 QImage WindowActions::picture() const {
-    return window_.grab().toImage();
+    return shownAsMenuOpened_.isNull() ? window_.grab().toImage() : shownAsMenuOpened_;
+}
+
+// The menu hides before the chosen action runs, and the repaint of its area may come first. So the
+// picture is taken as the menu opens and let go once the choice is made: a queued call comes after
+// the event that chose, and the action runs inside that event.
+void WindowActions::keepPictureWhileMenuShows() {
+    connect(&menu_, &QMenu::aboutToShow, this,
+            [this] { shownAsMenuOpened_ = window_.grab().toImage(); });
+    connect(&menu_, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { shownAsMenuOpened_ = QImage(); }, Qt::QueuedConnection);
+    });
 }
 
 void WindowActions::copyPicture() {

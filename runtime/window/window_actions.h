@@ -15,6 +15,9 @@ class ClickRuns;
 // What the window offers beyond a click, through its context menu and through keys that work
 // whichever of its parts has the focus: Run (F5), Copy Picture (Ctrl+Shift+C) and Save Picture
 // As… (Ctrl+S). Run takes the click's own way, so pressed during a run it waits like a click.
+//
+// Chosen from the menu, an action works on what the window showed when the menu opened: on a
+// desktop without a compositor, the menu's area is repainted with the picture as it closes.
 class WindowActions final : public QObject {
 public:
     // Asks the user where to save, starting from the suggested path; empty if they decline.
@@ -27,7 +30,11 @@ public:
 
     void showMenu(QPoint globalPosition);
 
-    // What the window shows, the fields included, at the screen's pixel ratio.
+    // Puts the action in the menu and gives it its keys, on the whole window.
+    QAction& add(QAction& action, const QKeySequence& keys);
+
+    // What the window shows, the fields included, at the screen's pixel ratio; while an action
+    // chosen from the menu runs, what it showed as the menu opened.
     [[nodiscard]] QImage picture() const;
 
     void copyPicture();
@@ -36,7 +43,7 @@ public:
     [[nodiscard]] static QString askWithFileDialog(QWidget& window, const QString& suggested);
 
 private:
-    QAction& addAction(QAction& action, const QKeySequence& keys);
+    void keepPictureWhileMenuShows();
 
     QWidget& window_;
     ClickRuns& runs_;
@@ -45,6 +52,7 @@ private:
     QAction copy_;
     QAction save_;
     QMenu menu_;
+    QImage shownAsMenuOpened_; // null but from the menu's opening to the end of its choice
 };
 
 } // namespace dorvanel
