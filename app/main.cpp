@@ -1,4 +1,5 @@
 #include "click.h"
+#include "movie_saving.h"
 #include "program.h"
 #include "start.h"
 #include "window_settings.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         .version = dorvanel::kShownVersion,
         .summary = "Shows a night photograph; a click on it runs a drawing animation over it.",
         .desktopFileName = dorvanel::kProgramName,
+        .addToWindow = dorvanel::addMovieSaving,
     };
     return dorvanel::start(argc, argv, project);
 }

@@ -7,6 +7,8 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-wayland fonts-dejavu-core
     libjpeg62-turbo-dev liblcms2-dev
+    libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
+    qt6-image-formats-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xauth
     desktop-file-utils appstream xdotool

@@ -2,14 +2,18 @@
 // call the handler makes written to stdout as JSON Lines.
 //
 //     dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]
+//                     [--movie FILE [--length S] [--fps N]]
 //
 // --png saves the drawing area as the handler sees it; --window-png the whole window as a user
-// sees it, the fields included.
+// sees it, the fields included; --movie the run as a movie, as the window's menu makes it.
 #include "call_log.h"
 #include "click.h"
+#include "field_looks.h"
 #include "form_window.h"
+#include "movie_writer.h"
 #include "program.h"
 #include "qt_conversions.h"
+#include "run_recorder.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -28,17 +32,33 @@ struct Options {
     int height = clientSize(kDorvanelWindow).height();
     std::string png;
     std::string windowPng;
+    std::string movie;
+    MovieRequest request;
 };
 
 constexpr const char* kUsage =
-    "usage: dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]\n";
+    "usage: dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]\n"
+    "                       [--movie FILE [--length S] [--fps N]]\n";
 
-std::optional<int> extent(const char* text) {
+std::optional<int> wholeNumber(const char* text, long least, long most) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 16384)
+    if (end == text || *end != '\0' || value < least || value > most)
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> extent(const char* text) {
+    return wholeNumber(text, 0, 16384);
+}
+
+std::optional<int> rate(const char* text) {
+    const auto value = wholeNumber(text, 1, 1000);
+    for (const int offered : MovieRequest::kRates) {
+        if (value == offered)
+            return value;
+    }
+    return std::nullopt;
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -50,6 +70,19 @@ std::optional<Options> parse(int argc, char** argv) {
             options.png = argv[++i];
         } else if (std::strcmp(argv[i], "--window-png") == 0 && hasValue && *argv[i + 1] != '\0') {
             options.windowPng = argv[++i];
+        } else if (std::strcmp(argv[i], "--movie") == 0 && hasValue && *argv[i + 1] != '\0') {
+            options.movie = argv[++i];
+        } else if (std::strcmp(argv[i], "--length") == 0 && hasValue) {
+            const auto seconds =
+                wholeNumber(argv[++i], MovieRequest::kShortest, MovieRequest::kLongest);
+            if (!seconds)
+                return std::nullopt;
+            options.request.seconds = *seconds;
+        } else if (std::strcmp(argv[i], "--fps") == 0 && hasValue) {
+            const auto framesPerSecond = rate(argv[++i]);
+            if (!framesPerSecond)
+                return std::nullopt;
+            options.request.framesPerSecond = *framesPerSecond;
         } else if ((std::strcmp(argv[i], "--width") == 0 ||
                     std::strcmp(argv[i], "--height") == 0) &&
                    hasValue) {
@@ -73,7 +106,8 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);
-        std::fputs("  W and H are whole numbers of pixels from 0 to 16384; FILE is not empty\n",
+        std::fputs("  W and H are whole numbers of pixels from 0 to 16384; FILE is not empty;\n"
+                   "  S is a whole number of seconds from 1 to 120; N is 24, 30 or 60\n",
                    stderr);
         return 2;
     }
@@ -86,8 +120,9 @@ int main(int argc, char** argv) {
     window.show();
 
     CallLog log(window.form(), stdout);
+    RunRecorder recorder(log, runStartOf(window));
     try {
-        Click(log);
+        Click(recorder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dorvanel-replay: the run ended with a runtime error: %s\n",
                      error.what());
@@ -100,8 +135,21 @@ int main(int argc, char** argv) {
         return false;
     };
     // The window as the screen would show it once the run has presented its last drawings.
-    const bool saved = save(window.form().image(), options->png) &&
-                       save(window.grab().toImage(), options->windowPng);
+    bool saved = save(window.form().image(), options->png) &&
+                 save(window.grab().toImage(), options->windowPng);
+    if (saved && !options->movie.empty()) {
+        const auto run = recorder.take();
+        const FieldLooks looks(kDorvanelWindow, *run, window.devicePixelRatioF());
+        MovieRequest request = options->request;
+        request.path = QString::fromStdString(options->movie);
+        const MovieOutcome outcome = writeMovie(*run, looks, drawingStyle(kDorvanelWindow), request,
+                                                [](double) { return true; });
+        if (outcome.status != MovieOutcome::Status::Written) {
+            std::fprintf(stderr, "dorvanel-replay: cannot write the movie %s: %s\n",
+                         options->movie.c_str(), qUtf8Printable(outcome.failure));
+            saved = false;
+        }
+    }
     // A log cut short by a full disk or a closed pipe must not pass for a whole one.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -1,0 +1,89 @@
+#include "movie_dialog.h"
+
+#include "movie_format.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace dorvanel {
+
+namespace {
+
+QString nameFilters() {
+    return QStringLiteral("MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;"
+                          "Animated WebP image (*.webp);;Animated GIF image (*.gif)");
+}
+
+QLabel* labelFor(QWidget& field, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setBuddy(&field);
+    return label;
+}
+
+} // namespace
+
+MovieDialog::MovieDialog(QWidget* parent, const MovieRequest& suggested)
+    : QDialog(parent), folder_(QFileInfo(suggested.path).absolutePath()),
+      file_(QDir::toNativeSeparators(suggested.path)), browse_(QStringLiteral("&Browse…")),
+      buttons_(QDialogButtonBox::Save | QDialogButtonBox::Cancel) {
+    setWindowTitle(QStringLiteral("Save Run As Movie"));
+    seconds_.setRange(MovieRequest::kShortest, MovieRequest::kLongest);
+    seconds_.setValue(suggested.seconds);
+    seconds_.setSuffix(QStringLiteral(" s"));
+    for (const int rate : MovieRequest::kRates)
+        rate_.addItem(QStringLiteral("%1 frames a second").arg(rate), rate);
+    rate_.setCurrentIndex(rate_.findData(suggested.framesPerSecond));
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(&file_, 1);
+    fileRow->addWidget(&browse_);
+    auto* form = new QFormLayout(this);
+    form->addRow(labelFor(file_, QStringLiteral("&File:")), fileRow);
+    form->addRow(labelFor(seconds_, QStringLiteral("&Length:")), &seconds_);
+    form->addRow(labelFor(rate_, QStringLiteral("Frame &rate:")), &rate_);
+    form->addRow(&buttons_);
+    file_.setMinimumWidth(file_.fontMetrics().averageCharWidth() * 48);
+
+    connect(&browse_, &QPushButton::clicked, this, [this] { browse(); });
+    connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(&buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(&file_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        buttons_.button(QDialogButtonBox::Save)->setEnabled(!text.trimmed().isEmpty());
+    });
+    browse_.setAutoDefault(false);
+    buttons_.button(QDialogButtonBox::Save)->setDefault(true);
+
+    // The name selected and the folder not: what the user types replaces the name.
+    const QString name = QFileInfo(suggested.path).fileName();
+    file_.setSelection(static_cast<int>(file_.text().size() - name.size()),
+                       static_cast<int>(name.size()));
+    file_.setFocus();
+}
+
+MovieRequest MovieDialog::request() const {
+    QString path =
+        QDir(folder_).absoluteFilePath(QDir::fromNativeSeparators(file_.text().trimmed()));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + movieExtensions().first();
+    return {path, seconds_.value(), rate_.currentData().toInt()};
+}
+
+void MovieDialog::browse() {
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save Run As Movie"),
+                                                        request().path, nameFilters());
+    if (!chosen.isEmpty())
+        file_.setText(QDir::toNativeSeparators(chosen));
+}
+
+std::optional<MovieRequest> MovieDialog::ask(QWidget& window, const MovieRequest& suggested) {
+    MovieDialog dialog(&window, suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.request();
+}
+
+} // namespace dorvanel

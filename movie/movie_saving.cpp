@@ -1,0 +1,126 @@
+#include "movie_saving.h"
+
+#include "field_looks.h"
+#include "form_window.h"
+#include "movie_dialog.h"
+#include "movie_format.h"
+#include "picture_file.h"
+#include "qt_conversions.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <cmath>
+
+namespace dorvanel {
+
+namespace {
+
+// Often enough for a smooth bar, seldom enough to cost the worker nothing.
+constexpr int kReportMilliseconds = 100;
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings)
+    : window_(window), settings_(settings), ask_(MovieDialog::ask),
+      action_(QStringLiteral("Save Run As Movie…")) {
+    action_.setEnabled(false); // until a run has completed
+    window.actions().add(action_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    connect(&action_, &QAction::triggered, this, [this] { saveRunAsMovie(); });
+    window.runs().watch(this);
+}
+
+MovieSaving::~MovieSaving() {
+    window_.runs().watch(nullptr);
+    cancelled_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+Form& MovieSaving::beginRun(Form& form) {
+    recorder_.emplace(form, runStartOf(window_));
+    return *recorder_;
+}
+
+void MovieSaving::endRun(bool completed) {
+    if (completed) {
+        lastRun_ = recorder_->take();
+        action_.setEnabled(!isWriting());
+    }
+    recorder_.reset();
+}
+
+void MovieSaving::saveRunAsMovie() {
+    if (!lastRun_ || isWriting())
+        return;
+    const QString name = pictureFileName(QCoreApplication::applicationName(),
+                                         QDateTime::currentDateTime(), movieExtensions().first());
+    const auto request = ask_(window_, {QDir(pictureFolder()).filePath(name)});
+    if (request)
+        write(*request);
+}
+
+// The fields' looks are drawn here, where widgets may draw; the frames and the encoding are the
+// worker's. The worker holds the run it records, whatever runs come meanwhile.
+void MovieSaving::write(const MovieRequest& request) {
+    const std::shared_ptr<const RecordedRun> run = lastRun_;
+    auto looks =
+        std::make_shared<const FieldLooks>(settings_, *run, run->start().area.devicePixelRatio());
+    writingLabel_ = QStringLiteral("Writing %1…").arg(QDir::toNativeSeparators(request.path));
+    progress_ = std::make_unique<QProgressDialog>(writingLabel_, QStringLiteral("Cancel"), 0,
+                                                  kProgressSteps, &window_);
+    progress_->setWindowTitle(QCoreApplication::applicationName());
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(0);
+    progress_->setValue(0);
+    connect(progress_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+    action_.setEnabled(false);
+    cancelled_ = false;
+    writing_.start();
+    sinceReport_.start();
+    worker_ = std::thread([this, run, looks, request, style = drawingStyle(settings_)] {
+        const MovieOutcome outcome =
+            writeMovie(*run, *looks, style, request, [this](double done) { return report(done); });
+        QMetaObject::invokeMethod(
+            this, [this, request, outcome] { finish(request, outcome); }, Qt::QueuedConnection);
+    });
+}
+
+// On the worker's thread.
+bool MovieSaving::report(double done) {
+    if (sinceReport_.hasExpired(kReportMilliseconds) || done >= 1.0) {
+        sinceReport_.restart();
+        QMetaObject::invokeMethod(
+            this, [this, done] { showProgress(done); }, Qt::QueuedConnection);
+    }
+    return !cancelled_;
+}
+
+void MovieSaving::showProgress(double done) {
+    if (!progress_ || done <= 0)
+        return;
+    const double elapsed = static_cast<double>(writing_.elapsed()) / 1000.0;
+    const long long left = std::llround(elapsed / done * (1.0 - done));
+    progress_->setLabelText(QStringLiteral("%1\nAbout %2 s left.").arg(writingLabel_).arg(left));
+    progress_->setValue(static_cast<int>(done * kProgressSteps));
+}
+
+void MovieSaving::finish(const MovieRequest& request, const MovieOutcome& outcome) {
+    worker_.join();
+    progress_.reset();
+    action_.setEnabled(lastRun_ != nullptr);
+    if (outcome.status == MovieOutcome::Status::Failed)
+        QMessageBox::warning(&window_, QCoreApplication::applicationName(),
+                             QStringLiteral("Cannot save the movie as %1: %2.")
+                                 .arg(QDir::toNativeSeparators(request.path), outcome.failure));
+}
+
+std::unique_ptr<QObject> addMovieSaving(FormWindow& window, const FormSettings& settings) {
+    return std::make_unique<MovieSaving>(window, settings);
+}
+
+} // namespace dorvanel

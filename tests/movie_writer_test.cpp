@@ -1,0 +1,107 @@
+// Movies of a recorded run written to a temporary folder and read back by each format's own
+// decoder, and the movies that cannot be made.
+#include "movie_format.h"
+#include "movie_reader.h"
+#include "movie_writer.h"
+#include "qt_conversions.h"
+#include "recorded_window_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dorvanel {
+namespace {
+
+class MovieWriterTest : public RecordedWindowRun {
+protected:
+    MovieOutcome write(
+        const QString& name, int seconds, int rate,
+        const MovieProgress& progress = [](double) { return true; }) {
+        const FieldLooks looks(kDorvanelWindow, run(), 1.0);
+        return writeMovie(run(), looks, drawingStyle(kDorvanelWindow),
+                          {folder_.filePath(name), seconds, rate}, progress);
+    }
+
+    [[nodiscard]] QStringList leftInFolder() const {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(MovieWriterTest, EachFormatDecodesToItsFramesWithTheWindowAfterTheRunLast) {
+    struct Case {
+        const char* name;
+        int rate;         // asked for
+        int playedRate;   // what the format holds
+        int height;       // of the decoded frames
+        double leastPsnr; // of the last frame against the window's picture, in dB
+    };
+    const int seconds = 2;
+    for (const Case c : {Case{"run.mp4", 30, 30, 742, 40}, Case{"run.webm", 30, 30, 741, 40},
+                         Case{"run.webp", 24, 24, 741, 40}, Case{"run.gif", 30, 25, 741, 30},
+                         Case{"fast.gif", 60, 50, 741, 30}}) {
+        SCOPED_TRACE(c.name);
+        const MovieOutcome outcome = write(c.name, seconds, c.rate);
+        ASSERT_EQ(outcome.status, MovieOutcome::Status::Written) << outcome.failure.toStdString();
+        const ReadMovie read = readMovie(folder_.filePath(c.name), *after_);
+        ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+        EXPECT_EQ(read.frames, seconds * c.playedRate);
+        EXPECT_EQ(read.size, QSize(after_->width(), c.height));
+        EXPECT_GE(read.lastFramePsnr, c.leastPsnr);
+    }
+    EXPECT_EQ(leftInFolder(),
+              QStringList({"fast.gif", "run.gif", "run.mp4", "run.webm", "run.webp"}))
+        << "a temporary was left behind";
+}
+
+TEST_F(MovieWriterTest, ProgressRisesToTheEndAndACancelLeavesNothing) {
+    double lastShare = 0;
+    bool rising = true;
+    ASSERT_EQ(write("whole.mp4", 1, 24,
+                    [&](double done) {
+                        rising = rising && done >= lastShare;
+                        lastShare = done;
+                        return true;
+                    })
+                  .status,
+              MovieOutcome::Status::Written);
+    EXPECT_TRUE(rising);
+    EXPECT_EQ(lastShare, 1.0);
+    QFile::remove(folder_.filePath("whole.mp4"));
+
+    for (const char* name : {"cancelled.mp4", "cancelled.gif"}) {
+        int reports = 0;
+        EXPECT_EQ(write(name, 10, 60, [&](double) { return ++reports < 5; }).status,
+                  MovieOutcome::Status::Cancelled);
+        EXPECT_EQ(reports, 5);
+    }
+    EXPECT_EQ(leftInFolder(), QStringList());
+}
+
+TEST_F(MovieWriterTest, WhatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    QFile notAFolder(folder_.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    struct Case {
+        QString name;
+        QString saying; // part of the reason
+    };
+    for (const Case& c : {Case{"run.png", ".mp4, .webm, .webp"}, Case{"run", ".gif"},
+                          Case{"missing/run.mp4", ""}, Case{"file/run.gif", ""}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const MovieOutcome outcome = write(c.name, 1, 24);
+        EXPECT_EQ(outcome.status, MovieOutcome::Status::Failed);
+        EXPECT_FALSE(outcome.failure.isEmpty());
+        EXPECT_TRUE(outcome.failure.contains(c.saying)) << outcome.failure.toStdString();
+    }
+    EXPECT_EQ(write("long.mp4", MovieRequest::kLongest + 1, 24).status,
+              MovieOutcome::Status::Failed);
+    EXPECT_EQ(leftInFolder(), QStringList({"file"}));
+}
+
+} // namespace
+} // namespace dorvanel
