@@ -40,12 +40,13 @@ std::string decimal(double value) {
     return std::string(text, end);
 }
 
-std::optional<QJsonObject> findIn(const QJsonObject& node, const QString& appId) {
-    if (node.value("app_id").toString() == appId && node.value("visible").toBool())
+std::optional<QJsonObject> findIn(const QJsonObject& node,
+                                  const std::function<bool(const QJsonObject&)>& wanted) {
+    if (wanted(node))
         return node;
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue child : node.value(children).toArray()) {
-            if (auto found = findIn(child.toObject(), appId))
+            if (auto found = findIn(child.toObject(), wanted))
                 return found;
         }
     }
@@ -224,10 +225,31 @@ std::optional<QByteArray> WaylandSession::ask(int type, const QByteArray& payloa
 }
 
 std::optional<QJsonObject> WaylandSession::findNode(const std::string& appId) {
+    const QString id = QString::fromStdString(appId);
+    return findNode([&](const QJsonObject& node) {
+        return node.value("app_id").toString() == id && node.value("visible").toBool();
+    });
+}
+
+std::optional<QJsonObject>
+WaylandSession::findNode(const std::function<bool(const QJsonObject&)>& wanted) {
     const auto tree = ask(kIpcGetTree, {});
     if (!tree)
         return std::nullopt;
-    return findIn(QJsonDocument::fromJson(*tree).object(), QString::fromStdString(appId));
+    return findIn(QJsonDocument::fromJson(*tree).object(), wanted);
+}
+
+bool WaylandSession::awaitFocus(const std::string& title, std::chrono::milliseconds patience) {
+    const QString name = QString::fromStdString(title);
+    return pollUntil(
+        [&] {
+            return findNode([&](const QJsonObject& node) {
+                       return node.value("focused").toBool() &&
+                              node.value("name").toString() == name;
+                   })
+                .has_value();
+        },
+        patience);
 }
 
 std::optional<QRect> WaylandSession::findWindow(const std::string& appId,
@@ -270,6 +292,14 @@ bool WaylandSession::movePointerAway() {
 
 bool WaylandSession::press(std::initializer_list<std::uint32_t> keysyms) {
     return input_ && input_->chord(keysyms);
+}
+
+bool WaylandSession::type(const std::string& text) {
+    for (const char c : text) {
+        if (!press({static_cast<std::uint32_t>(static_cast<unsigned char>(c))}))
+            return false;
+    }
+    return true;
 }
 
 bool WaylandSession::pressCloseKey() {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ constexpr std::uint32_t kF4 = 0xffc1;
 constexpr std::uint32_t kA = 0x61;
 constexpr std::uint32_t kC = 0x63;
 constexpr std::uint32_t kShiftedC = 0x43; // an RFB client sends the shifted keysym with Shift held
+constexpr std::uint32_t kShiftedS = 0x53;
+constexpr std::uint32_t kReturn = 0xff0d;
 } // namespace keysym
 
 class RfbInput;
@@ -72,6 +75,11 @@ public:
     [[nodiscard]] bool pressCloseKey();
     // Keys pressed together on the focused window through wayvnc, as X keysyms.
     [[nodiscard]] bool press(std::initializer_list<std::uint32_t> keysyms);
+    // Text typed on the focused window, one key at a time: lower-case letters, digits and the
+    // unshifted punctuation of a U.S. keyboard only, whose keysyms are their ASCII codes.
+    [[nodiscard]] bool type(const std::string& text);
+    // Whether the window with this title has the keyboard, or gets it within the time.
+    [[nodiscard]] bool awaitFocus(const std::string& title, std::chrono::milliseconds patience);
     // The text on the clipboard, as another program pastes it; nothing when there is none.
     [[nodiscard]] std::optional<std::string> clipboardText();
     // The picture on the clipboard, as another program pastes it as PNG; null when there is none.
@@ -91,6 +99,8 @@ private:
     bool readOutput();
     bool startVncServer();
     [[nodiscard]] std::optional<QJsonObject> findNode(const std::string& appId);
+    [[nodiscard]] std::optional<QJsonObject>
+    findNode(const std::function<bool(const QJsonObject&)>& wanted);
     // A command or question over sway's IPC socket; its JSON answer, or nothing.
     [[nodiscard]] std::optional<QByteArray> ask(int type, const QByteArray& payload);
     [[nodiscard]] std::unique_ptr<ChildProcess>

@@ -44,6 +44,18 @@ expect_status 2 "a bad width" --width wide
 expect_status 2 "an empty picture name" --png ""
 expect_status 2 "an empty window picture name" --window-png ""
 expect_status 1 "a picture in a folder that does not exist" --png "$scratch/no/such/folder.png"
+expect_status 2 "a movie of no length" --movie "$scratch/run.mp4" --length 0
+expect_status 2 "a movie at a rate not offered" --movie "$scratch/run.mp4" --fps 25
+expect_status 1 "a movie in a folder that does not exist" --movie "$scratch/no/such/run.mp4"
+expect_status 1 "a movie of an unknown kind" --movie "$scratch/run.avi"
+[ -e "$scratch/run.avi" ] && fail "an unknown kind of movie was written"
+
+# A movie of a small window's run, at the window's size (the GIF header's logical screen width
+# and height, little-endian, at bytes 6 to 9); the movie tests read movies back frame by frame.
+"$replay" --width 40 --height 30 --movie "$scratch/run.gif" --length 2 --fps 24 >/dev/null 2>&1 ||
+    fail "no movie"
+[ "$(od -An -tu1 -j6 -N4 "$scratch/run.gif" | tr -s ' ' | sed 's/^ //')" = "40 0 30 0" ] ||
+    fail "the movie is not the window's size"
 status=0
 "$replay" --width 10 --height 20 >/dev/full 2>"$scratch/err" || status=$?
 [ "$status" -eq 1 ] || fail "a log written to a full disk: status $status, not 1"

@@ -1,8 +1,9 @@
 // The program as a user treats it, under a window manager (openbox, started here) on a large
 // virtual screen, driven by xdotool: clicks during runs, closing during a run, extreme sizes,
-// a huge paste, minimising and restoring.
+// a huge paste, minimising and restoring, the menu and a movie made from the keyboard.
 #include "child_process.h"
 #include "form_window.h"
+#include "movie_reader.h"
 #include "pixels.h"
 #include "poll.h"
 #include "processor_time.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +187,21 @@ protected:
         return text;
     }
 
+    // The picture on the clipboard as another program pastes it, once there is one.
+    QImage copiedPicture() {
+        QImage copied;
+        (void)pollUntil(
+            [&] {
+                ChildProcess paste("xclip", {"-o", "-selection", "clipboard", "-t", "image/png"});
+                if (!exitedWithZero(paste.waitForExit(120s, serveClipboard)))
+                    return false;
+                copied = QImage::fromData(QByteArray::fromStdString(paste.output()), "PNG");
+                return !copied.isNull();
+            },
+            60s, 100ms);
+        return copied;
+    }
+
     void expectClosesCleanly() {
         x_.askToClose(window_);
         const auto status = program_->waitForExit(600s);
@@ -348,22 +365,63 @@ TEST_F(StressTest, ACopiedPictureIsWhatTheScreenShows) {
     oneRun();
     keys("ctrl+shift+c");
     untilIdle(Clock::now());
-    QImage copied;
-    (void)pollUntil(
-        [&] {
-            ChildProcess paste("xclip", {"-o", "-selection", "clipboard", "-t", "image/png"});
-            if (!exitedWithZero(paste.waitForExit(120s, serveClipboard)))
-                return false;
-            copied = QImage::fromData(QByteArray::fromStdString(paste.output()), "PNG");
-            return !copied.isNull();
-        },
-        60s, 100ms);
+    const QImage copied = copiedPicture();
     const QImage shown = x_.capture(window_);
     ASSERT_EQ(copied.size(), shown.size()) << "no picture reached the clipboard";
     const int unlike = pixelsUnlike(copied, shown, fieldsRegion());
     EXPECT_EQ(unlike, 0) << "pixels of the copy unlike the screen's";
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);
+    expectClosesCleanly();
+}
+
+// Openbox has no compositor: as the menu closes, its area is repainted with the picture, a hole in
+// the drawings. Copy Picture chosen from a menu opened over the drawings still copies them.
+TEST_F(StressTest, CopyPictureFromTheMenuKeepsTheDrawingsUnderIt) {
+    oneRun();
+    const QImage before = x_.capture(window_);
+    x_.watchMaps();
+    clickAt({760, 600}, 1, 3); // over the run's ellipses
+    ASSERT_TRUE(x_.nextMappedWindow(60s)) << "no menu opened";
+    ASSERT_TRUE(xdotool({"key", "Down", "Down", "Return"})); // Run, then Copy Picture
+    untilIdle(Clock::now());
+    const QImage copied = copiedPicture();
+    ASSERT_EQ(copied.size(), before.size()) << "no picture reached the clipboard";
+    EXPECT_EQ(pixelsUnlike(copied, before, fieldsRegion()), 0)
+        << "pixels of the copy unlike the window before the menu";
+    expectClosesCleanly();
+}
+
+// Ctrl+Shift+S, a name typed into the dialog, Enter: a movie of the run, which FFmpeg reads back
+// with the window's picture as its last frame.
+TEST_F(StressTest, AMovieMadeFromTheKeyboardDecodesToTheRun) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("run.webm");
+    oneRun();
+    const QImage shown = x_.capture(window_);
+    // To the focused window, which the click made the program's: sent to a named window, the
+    // keys would go there by another way once the dialog takes the focus, and the server would
+    // repeat the S it never saw released.
+    ASSERT_TRUE(xdotool({"key", "ctrl+shift+s"}));
+    // Typed once the dialog has the keyboard: keys sent to a window without it, Qt passes over.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            ChildProcess focus("xdotool", {"getwindowfocus", "getwindowname"});
+            return exitedWithZero(focus.waitForExit(30s)) &&
+                   focus.output() == "Save Run As Movie\n";
+        },
+        60s, 50ms))
+        << "no dialog has the keyboard";
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", path.toStdString()}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo::exists(path); }, 120s, 100ms))
+        << "no movie written";
+    const ReadMovie read = readMovie(path, shown);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.frames, 600) << "not 10 s at 60 frames a second";
+    EXPECT_EQ(read.size, shown.size());
+    EXPECT_GE(read.lastFramePsnr, 40);
     expectClosesCleanly();
 }
 

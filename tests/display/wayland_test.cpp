@@ -4,6 +4,7 @@
 #include "first_step.h"
 #include "fixed_clock.h"
 #include "form_window.h"
+#include "movie_reader.h"
 #include "pixels.h"
 #include "poll.h"
 #include "processor_time.h"
@@ -14,11 +15,14 @@
 #include "wayland_session.h"
 #include "window_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 
 // Sizes and rectangles in the failure messages, as numbers.
 inline void PrintTo(const QSize& size, std::ostream* out) {
@@ -148,6 +152,42 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     EXPECT_EQ(focusedFieldText(session, "dorvanel"), "dorvanel");
     EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0)
         << "the second field is not blank";
+
+    const auto status = closeAndWait(session);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+}
+
+// Ctrl+Shift+S, a name typed into the dialog, Enter: a movie of the run, which FFmpeg reads back
+// with the window's picture as its last frame.
+TEST_F(WaylandTest, AMovieMadeFromTheKeyboardDecodesToTheRun) {
+    // Typed key by key: lower-case letters, digits and unshifted punctuation only.
+    const QString folder = QStringLiteral("/tmp/dorvanel-movie-%1").arg(getpid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/run.mp4";
+    WaylandSession session;
+    ASSERT_NO_FATAL_FAILURE(startProgram(session));
+    ASSERT_FALSE(captureFirstFrame(session).isNull());
+    const ReplayedRun replayed = replayRun();
+    ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
+    ASSERT_TRUE(session.click(window_.topLeft() + kClickPoint));
+    ASSERT_TRUE(session.movePointerAway());
+    const QImage shown = captureWhenLike(session, replayed);
+    ASSERT_FALSE(shown.isNull()) << "the run never ended";
+
+    ASSERT_TRUE(session.press({keysym::kControl, keysym::kShift, keysym::kShiftedS}));
+    ASSERT_TRUE(session.awaitFocus("Save Run As Movie", kRunPatience)) << "no dialog has the keys";
+    ASSERT_TRUE(session.press({keysym::kControl, keysym::kA}));
+    ASSERT_TRUE(session.type(path.toStdString()));
+    ASSERT_TRUE(session.press({keysym::kReturn}));
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo::exists(path); }, 300s, 100ms))
+        << "no movie written";
+    const ReadMovie read = readMovie(path, shown);
+    EXPECT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.frames, 600) << "not 10 s at 60 frames a second";
+    EXPECT_EQ(read.size, QSize(shown.width(), shown.height() + 1)) << "not the H.264 frame";
+    EXPECT_GE(read.lastFramePsnr, 40);
+    QDir(folder).removeRecursively();
 
     const auto status = closeAndWait(session);
     ASSERT_TRUE(status);
