@@ -43,7 +43,8 @@ namespace {
 // Rounds of one run on each desktop; how many more may be tried for rounds that could not measure
 // (a spell cut short by the machine), and the fewest that make a figure. Then the most a Wayland
 // run may take against an X11 one, a run against its floor, the presents of a run on X11, and a
-// repaint against the minimal widget's on the same desktop.
+// repaint against the minimal widget's on the same desktop, and a recorded run against an
+// unrecorded one.
 constexpr int kRounds = 15;
 constexpr int kMostLeftOut = 10;
 constexpr int kLeastRounds = 10;
@@ -51,6 +52,7 @@ constexpr double kWaylandTarget = 1.15;
 constexpr double kFloorTarget = 2.0;
 constexpr double kPresentShareTarget = 0.05;
 constexpr double kRepaintTarget = 1.0;
+constexpr double kRecordingTarget = 1.02;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -139,10 +141,11 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
 
 // The rounds take turns, so that each round's two runs are moments apart and their ratio is free
 // of the machine's drift; the figure is the median of those ratios.
-// The programs: dorvanel, then present_bench.
+// The programs: dorvanel, present_bench, then dorvanel without its runs recorded.
 void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::string>& programs) {
     const std::string& program = programs[0];
     const std::string& presentBench = programs[1];
+    const std::string& unrecorded = programs[2];
     XClient x;
     WaylandSession wayland;
     if (!x.isOpen() || !wayland.failure().empty()) {
@@ -161,7 +164,7 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
          waylandEnvironment},
     };
     for (auto _ : state) {
-        std::vector<double> runs[2], overFloor[2], ratios, floors;
+        std::vector<double> runs[2], overFloor[2], ratios, floors, recording;
         int leftOut = 0;
         while (static_cast<int>(ratios.size()) < kRounds && leftOut < kMostLeftOut) {
             const double floor = floorOfARun();
@@ -169,12 +172,16 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
             run[0] = desktops[0].run(floor);
             if (run[0])
                 run[1] = desktops[1].run(floor);
-            if (!run[1]) {
+            const auto unrecordedRun = run[1] ? onX11(x, unrecorded, floor) : std::nullopt;
+            if (!unrecordedRun) {
                 std::fprintf(stderr, "a round left out: no whole run on %s\n",
-                             desktops[run[0] ? 1 : 0].name);
+                             !run[0]   ? desktops[0].name
+                             : !run[1] ? desktops[1].name
+                                       : "X11 unrecorded");
                 ++leftOut;
                 continue;
             }
+            recording.push_back(*run[0] / *unrecordedRun);
             floors.push_back(floor);
             for (int which = 0; which < 2; ++which) {
                 runs[which].push_back(*run[which]);
@@ -197,6 +204,7 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         state.counters["x11_over_floor"] = median(overFloor[0]);
         state.counters["wayland_over_floor"] = median(overFloor[1]);
         state.counters["wayland_over_x11"] = median(ratios);
+        state.counters["recorded_over_unrecorded"] = median(recording);
         wayland.stopMirroring();
         const char* desktopNames[] = {"x11", "wayland"};
         for (int which = 0; which < 2; ++which) {
@@ -223,14 +231,16 @@ int main(int argc, char** argv) {
         argc, argv,
         {.name = name,
          .usage = "usage: desktop_run_bench [benchmark flags] DORVANEL PRESENT_BENCH "
-                  "(under an X server)\n",
-         .programs = 2,
+                  "DORVANEL_UNRECORDED (under an X server)\n",
+         .programs = 3,
          .measure = BM_ClickedRunOnEachDesktop},
         {
             {"rounds measured", counter("rounds")},
             {"rounds left out", counter("rounds_left_out")},
             {"a clicked run, Wayland / X11, median of the rounds' ratios",
              counter("wayland_over_x11"), kWaylandTarget},
+            {"a clicked run on X11, recorded / unrecorded, median of the rounds' ratios",
+             counter("recorded_over_unrecorded"), kRecordingTarget},
             {"a clicked run on X11 / its floor, median of the rounds' ratios",
              counter("x11_over_floor"), kFloorTarget},
             {"a clicked run on Wayland / its floor, median of the rounds' ratios",

@@ -22,7 +22,8 @@ measure "$build/bench/run_bench"
 measure "${xvfb[@]}" "$build/bench/present_bench"
 measure "${xvfb[@]}" "$build/bench/startup_bench" "$build/app/dorvanel" "$build/bench/minimal_window"
 measure "${xvfb[@]}" "$build/bench/desktop_run_bench" "$build/app/dorvanel" \
-    "$build/bench/present_bench"
+    "$build/bench/present_bench" "$build/bench/dorvanel_unrecorded"
+measure "$build/bench/movie_bench"
 
 echo
 echo "Summary"
