@@ -61,7 +61,7 @@ double encodeFrames(const std::vector<QImage>& frames, const QString& path) {
     const auto start = Clock::now();
     QString failure;
     const auto encoder =
-        MovieEncoder::open(path, *movieFormatFor(path), frames.front().size(), kRate, {}, failure);
+        openMovieEncoder(path, *movieFormatFor(path), frames.front().size(), kRate, {}, failure);
     for (const QImage& frame : frames)
         (void)encoder->add(frame);
     (void)encoder->finish();

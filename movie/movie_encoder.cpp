@@ -1,242 +1,51 @@
 #include "movie_encoder.h"
 
-#include "ffmpeg_support.h"
-#include "palette_mapping.h"
-
-#include <cstdio>
-#include <cstring>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace dorvanel {
 
 namespace {
 
-constexpr int kOutputBufferBytes = 64 * 1024;
+using OpenEncoder = MovieEncoder* (*)(const QString& path, const MovieFormat& format, QSize size,
+                                      int rate, const std::vector<QImage>& paletteSamples,
+                                      QString& failure);
 
-bool isYuv(AVPixelFormat format) {
-    const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
-    return described && (described->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) == 0;
-}
-
-// The frame with its last row repeated below it until it has the coded size: a repeated row
-// costs the least to code and leaves no line of another colour under the picture.
-QImage padded(const QImage& frame, QSize coded) {
-    if (frame.size() == coded)
-        return frame;
-    QImage grown = frame.copy(0, 0, coded.width(), coded.height());
-    for (int row = frame.height(); row < coded.height(); ++row)
-        std::memcpy(grown.scanLine(row), grown.constScanLine(frame.height() - 1),
-                    static_cast<std::size_t>(grown.bytesPerLine()));
-    return grown;
+// Loaded once and kept: the encoders it makes live in it. Null, with the reason, if it cannot be.
+OpenEncoder loadModule(QString& failure) {
+    static QString loadFailure;
+    static const OpenEncoder open = [] {
+        // Kept loaded to the end of the program.
+        static QLibrary module(movieEncoderModule());
+        const auto found =
+            reinterpret_cast<OpenEncoder>(module.resolve("dorvanelOpenMovieEncoder"));
+        if (!found)
+            loadFailure =
+                QStringLiteral("the movie encoder cannot be loaded (%1)").arg(module.errorString());
+        return found;
+    }();
+    failure = loadFailure;
+    return open;
 }
 
 } // namespace
 
-MovieEncoder::MovieEncoder(const QString& path, const MovieFormat& format, QSize size, int rate)
-    : format_(format), size_(size),
-      coded_(format.evenSize ? QSize((size.width() + 1) & ~1, (size.height() + 1) & ~1) : size),
-      rate_(rate), file_(path) {}
+// Beside the executable as installed, at the same place in the build tree, whose executables all
+// sit one folder below its top.
+QString movieEncoderModule() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(DORVANEL_MOVIE_ENCODER_FROM_BIN));
+}
 
-std::unique_ptr<MovieEncoder> MovieEncoder::open(const QString& path, const MovieFormat& format,
-                                                 QSize size, int rate,
-                                                 const std::vector<QImage>& paletteSamples,
-                                                 QString& failure) {
-    // FFmpeg's notes on its work (the encoder's settings, the palette's colours) are not the user's
-    // business; its errors still reach stderr.
-    av_log_set_level(AV_LOG_ERROR);
-    std::unique_ptr<MovieEncoder> encoder(new MovieEncoder(path, format, size, rate));
-    if (const auto missed = encoder->start(paletteSamples)) {
-        failure = *missed;
+std::unique_ptr<MovieEncoder> openMovieEncoder(const QString& path, const MovieFormat& format,
+                                               QSize size, int rate,
+                                               const std::vector<QImage>& paletteSamples,
+                                               QString& failure) {
+    const OpenEncoder open = loadModule(failure);
+    if (!open)
         return nullptr;
-    }
-    return encoder;
-}
-
-MovieEncoder::~MovieEncoder() {
-    sws_freeContext(scaler_);
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    avcodec_free_context(&encoder_);
-    if (output_ && output_->pb) {
-        av_freep(&output_->pb->buffer);
-        avio_context_free(&output_->pb);
-    }
-    avformat_free_context(output_);
-    // An uncommitted file_ takes its temporary with it.
-}
-
-std::optional<QString> MovieEncoder::start(const std::vector<QImage>& paletteSamples) {
-    if (size_.isEmpty())
-        return QStringLiteral("the window has no picture to make a movie of");
-    if (avformat_alloc_output_context2(&output_, nullptr, format_.muxer, nullptr) < 0)
-        return QStringLiteral("this system's FFmpeg cannot write %1 files")
-            .arg(QLatin1String(format_.muxer));
-    if (const auto missed = openEncoder())
-        return missed;
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!frame_ || !packet_)
-        return ffmpegError(AVERROR(ENOMEM));
-    if (format_.palette) {
-        QString failure;
-        palette_ = PaletteMapping::make(coded_, rate_, paletteSamples, failure);
-        if (!palette_)
-            return failure;
-    } else {
-        frame_->format = encoder_->pix_fmt;
-        frame_->width = coded_.width();
-        frame_->height = coded_.height();
-        if (const int status = av_frame_get_buffer(frame_, 0); status < 0)
-            return ffmpegError(status);
-        scaler_ = sws_getContext(coded_.width(), coded_.height(), AV_PIX_FMT_RGB32, coded_.width(),
-                                 coded_.height(), encoder_->pix_fmt,
-                                 SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
-                                 nullptr, nullptr);
-        if (!scaler_)
-            return QStringLiteral("FFmpeg cannot convert the frames for the %1 encoder")
-                .arg(QLatin1String(format_.encoder));
-        if (isYuv(encoder_->pix_fmt)) {
-            // sRGB in full range to BT.709 in video range, as the stream says.
-            const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-            sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-        }
-    }
-    return openOutput();
-}
-
-std::optional<QString> MovieEncoder::openEncoder() {
-    const AVCodec* codec = avcodec_find_encoder_by_name(format_.encoder);
-    if (!codec)
-        return QStringLiteral("this system's FFmpeg has no %1 encoder for .%2 files")
-            .arg(QLatin1String(format_.encoder), QLatin1String(format_.extension));
-    encoder_ = avcodec_alloc_context3(codec);
-    if (!encoder_)
-        return ffmpegError(AVERROR(ENOMEM));
-    encoder_->width = coded_.width();
-    encoder_->height = coded_.height();
-    encoder_->time_base = AVRational{1, rate_};
-    encoder_->framerate = AVRational{rate_, 1};
-    encoder_->sample_aspect_ratio = AVRational{1, 1};
-    encoder_->pix_fmt = av_get_pix_fmt(format_.pixelFormat);
-    if (isYuv(encoder_->pix_fmt)) {
-        encoder_->color_range = AVCOL_RANGE_MPEG;
-        encoder_->colorspace = AVCOL_SPC_BT709;
-        encoder_->color_primaries = AVCOL_PRI_BT709;
-        encoder_->color_trc = AVCOL_TRC_IEC61966_2_1;
-    }
-    if (output_->oformat->flags & AVFMT_GLOBALHEADER)
-        encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    AVDictionary* options = nullptr;
-    av_dict_parse_string(&options, format_.options, "=", ":", 0);
-    const int status = avcodec_open2(encoder_, codec, &options);
-    av_dict_free(&options);
-    if (status < 0)
-        return QStringLiteral("the %1 encoder does not start: %2")
-            .arg(QLatin1String(format_.encoder), ffmpegError(status));
-    return std::nullopt;
-}
-
-std::optional<QString> MovieEncoder::openOutput() {
-    stream_ = avformat_new_stream(output_, nullptr);
-    if (!stream_)
-        return ffmpegError(AVERROR(ENOMEM));
-    if (const int status = avcodec_parameters_from_context(stream_->codecpar, encoder_); status < 0)
-        return ffmpegError(status);
-    stream_->time_base = encoder_->time_base;
-    if (!file_.open(QIODevice::WriteOnly))
-        return file_.errorString();
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBufferBytes));
-    output_->pb =
-        buffer ? avio_alloc_context(buffer, kOutputBufferBytes, 1, this, nullptr, writeOut, seekOut)
-               : nullptr;
-    if (!output_->pb) {
-        av_free(buffer);
-        return ffmpegError(AVERROR(ENOMEM));
-    }
-    if (const int status = avformat_write_header(output_, nullptr); status < 0)
-        return file_.error() != QFileDevice::NoError ? file_.errorString() : ffmpegError(status);
-    return std::nullopt;
-}
-
-std::optional<QString> MovieEncoder::add(const QImage& frame) {
-    if (frame.size() != size_)
-        return QStringLiteral("a frame of %1 × %2 pixels in a movie of %3 × %4")
-            .arg(frame.width())
-            .arg(frame.height())
-            .arg(size_.width())
-            .arg(size_.height());
-    const QImage full = padded(frame.convertToFormat(QImage::Format_RGB32), coded_);
-    if (palette_) {
-        QString failure;
-        if (!palette_->map(full, framesAdded_, frame_, failure))
-            return failure;
-    } else {
-        if (const int status = av_frame_make_writable(frame_); status < 0)
-            return ffmpegError(status);
-        const unsigned char* rows[] = {full.constBits()};
-        const int rowBytes[] = {static_cast<int>(full.bytesPerLine())};
-        sws_scale(scaler_, rows, rowBytes, 0, coded_.height(), frame_->data, frame_->linesize);
-    }
-    frame_->pts = framesAdded_++;
-    return encode(frame_);
-}
-
-std::optional<QString> MovieEncoder::finish() {
-    if (const auto missed = encode(nullptr))
-        return missed;
-    const int status = av_write_trailer(output_);
-    avio_flush(output_->pb);
-    if (file_.error() != QFileDevice::NoError)
-        return file_.errorString();
-    if (status < 0)
-        return ffmpegError(status);
-    if (output_->pb->error < 0)
-        return ffmpegError(output_->pb->error);
-    if (!file_.commit())
-        return file_.errorString();
-    return std::nullopt;
-}
-
-// A frame to the encoder, null for the end, and whatever packets it gives back to the file.
-std::optional<QString> MovieEncoder::encode(AVFrame* frame) {
-    if (const int status = avcodec_send_frame(encoder_, frame); status < 0)
-        return ffmpegError(status);
-    for (;;) {
-        const int received = avcodec_receive_packet(encoder_, packet_);
-        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-            return std::nullopt;
-        if (received < 0)
-            return ffmpegError(received);
-        packet_->duration = 1; // one frame: the last one lasts as long as the others
-        av_packet_rescale_ts(packet_, encoder_->time_base, stream_->time_base);
-        packet_->stream_index = stream_->index;
-        if (const int status = av_interleaved_write_frame(output_, packet_); status < 0)
-            return file_.error() != QFileDevice::NoError ? file_.errorString()
-                                                         : ffmpegError(status);
-    }
-}
-
-int MovieEncoder::writeOut(void* self, unsigned char* bytes, int size) {
-    QSaveFile& file = static_cast<MovieEncoder*>(self)->file_;
-    return file.write(reinterpret_cast<const char*>(bytes), size) == size ? size : AVERROR(EIO);
-}
-
-std::int64_t MovieEncoder::seekOut(void* self, std::int64_t offset, int whence) {
-    QSaveFile& file = static_cast<MovieEncoder*>(self)->file_;
-    switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE:
-        return file.size();
-    case SEEK_SET:
-        break;
-    case SEEK_CUR:
-        offset += file.pos();
-        break;
-    case SEEK_END:
-        offset += file.size();
-        break;
-    default:
-        return AVERROR(EINVAL);
-    }
-    return file.seek(offset) ? offset : AVERROR(EIO);
+    return std::unique_ptr<MovieEncoder>(open(path, format, size, rate, paletteSamples, failure));
 }
 
 } // namespace dorvanel

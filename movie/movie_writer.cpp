@@ -47,7 +47,7 @@ MovieOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
 
     QString failure;
     const auto encoder =
-        MovieEncoder::open(request.path, *format, run.start().area.size(), rate, samples, failure);
+        openMovieEncoder(request.path, *format, run.start().area.size(), rate, samples, failure);
     if (!encoder)
         return failed(failure);
     RunFrames frameMaker(run, fields, style);

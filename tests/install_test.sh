@@ -14,6 +14,11 @@ cmake --install "$build_dir" --prefix "$root/usr" >/dev/null
 fail() { echo "install test: $*" >&2; exit 1; }
 
 [ -x "$root/usr/bin/dorvanel" ] || fail "no executable in bin"
+# The movie encoder module, where the program looks for it: ../lib/dorvanel from its folder.
+module="$root/usr/lib/dorvanel/libdorvanel_movie_encoder.so"
+[ -f "$module" ] || fail "no movie encoder module beside the program"
+nm -D --defined-only "$module" | grep -q ' dorvanelOpenMovieEncoder$' ||
+    fail "the movie encoder module has no entry"
 desktop-file-validate "$root/usr/share/applications/dorvanel.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "the metainfo file does not validate"

@@ -49,6 +49,12 @@ expect_status 2 "a movie at a rate not offered" --movie "$scratch/run.mp4" --fps
 expect_status 1 "a movie in a folder that does not exist" --movie "$scratch/no/such/run.mp4"
 expect_status 1 "a movie of an unknown kind" --movie "$scratch/run.avi"
 [ -e "$scratch/run.avi" ] && fail "an unknown kind of movie was written"
+# Without the encoder module beside it, the replay still runs and says what it misses.
+mkdir "$scratch/alone"
+cp "$replay" "$scratch/alone/"
+replay="$scratch/alone/$(basename "$replay")" expect_status 1 "a movie without its encoder" \
+    --movie "$scratch/alone/run.mp4"
+grep -q "movie encoder cannot be loaded" "$scratch/err" || fail "the missing encoder, unsaid"
 
 # A movie of a small window's run, at the window's size (the GIF header's logical screen width
 # and height, little-endian, at bytes 6 to 9); the movie tests read movies back frame by frame.
