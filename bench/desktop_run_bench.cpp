@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -67,6 +68,15 @@ std::optional<double> busySpell(pid_t pid, double floor) {
         return std::nullopt;
     const double seconds = std::chrono::duration<double>(spell->ended - spell->began).count();
     return seconds < floor ? std::nullopt : std::optional(seconds);
+}
+
+// Ratios of rounds taken in pairs, each pair once in either order: the geometric mean of each
+// pair, in which the place in the round cancels out.
+std::vector<double> pairedRatios(const std::vector<double>& ratios) {
+    std::vector<double> paired;
+    for (std::size_t round = 0; round + 1 < ratios.size(); round += 2)
+        paired.push_back(std::sqrt(ratios[round] * ratios[round + 1]));
+    return paired;
 }
 
 struct Desktop {
@@ -112,17 +122,24 @@ std::optional<QJsonObject> presentFigures(const std::string& presentBench,
     return runs.first().toObject();
 }
 
-std::optional<double> onX11(XClient& x, const std::string& program, double floor) {
+// A clicked run on X11, in seconds; with its time on the main thread's processor, from the click
+// to the rest after the run, in `processorSeconds` if asked.
+std::optional<double> onX11(XClient& x, const std::string& program, double floor,
+                            double* processorSeconds = nullptr) {
     ChildProcess process(program);
     const auto window = x.findMappedWindow(kDorvanelWindow.caption, 10s);
     if (!window)
         return std::nullopt;
     std::this_thread::sleep_for(300ms); // the first frame
+    const auto before = mainThreadOnProcessor(process.pid());
     // xdotool lingers after its click: the spell is watched from its start.
     ChildProcess click("xdotool", {"mousemove", "--window", std::to_string(*window),
                                    std::to_string(kClickPoint.x()), std::to_string(kClickPoint.y()),
                                    "click", "1"});
     const auto seconds = busySpell(process.pid(), floor);
+    const auto after = mainThreadOnProcessor(process.pid());
+    if (processorSeconds && before && after)
+        *processorSeconds = static_cast<double>(*after - *before) / 1e9;
     x.askToClose(*window);
     return click.waitForExit(10s) && process.waitForExit(30s) ? seconds : std::nullopt;
 }
@@ -168,20 +185,30 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         int leftOut = 0;
         while (static_cast<int>(ratios.size()) < kRounds && leftOut < kMostLeftOut) {
             const double floor = floorOfARun();
-            std::optional<double> run[2];
-            run[0] = desktops[0].run(floor);
-            if (run[0])
+            // On X11 the program and the one without the recorder take turns at going first,
+            // round by measured round: whichever goes first ran slower, by some 8 % here.
+            const bool unrecordedFirst = recording.size() % 2 == 1;
+            std::optional<double> run[2], unrecordedRun;
+            double processor[2] = {}; // recorded, unrecorded
+            if (unrecordedFirst)
+                unrecordedRun = onX11(x, unrecorded, floor, &processor[1]);
+            if (unrecordedRun || !unrecordedFirst)
+                run[0] = onX11(x, program, floor, &processor[0]);
+            if (run[0] && !unrecordedFirst)
+                unrecordedRun = onX11(x, unrecorded, floor, &processor[1]);
+            if (run[0] && unrecordedRun)
                 run[1] = desktops[1].run(floor);
-            const auto unrecordedRun = run[1] ? onX11(x, unrecorded, floor) : std::nullopt;
-            if (!unrecordedRun) {
+            if (!run[1]) {
                 std::fprintf(stderr, "a round left out: no whole run on %s\n",
-                             !run[0]   ? desktops[0].name
-                             : !run[1] ? desktops[1].name
-                                       : "X11 unrecorded");
+                             !unrecordedRun ? "X11 unrecorded"
+                             : !run[0]      ? desktops[0].name
+                                            : desktops[1].name);
                 ++leftOut;
                 continue;
             }
-            recording.push_back(*run[0] / *unrecordedRun);
+            // What recording costs is work on the main thread: its processor time tells it
+            // closer than the clock, which the machine's other work moves by several percent.
+            recording.push_back(processor[0] / processor[1]);
             floors.push_back(floor);
             for (int which = 0; which < 2; ++which) {
                 runs[which].push_back(*run[which]);
@@ -204,7 +231,7 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         state.counters["x11_over_floor"] = median(overFloor[0]);
         state.counters["wayland_over_floor"] = median(overFloor[1]);
         state.counters["wayland_over_x11"] = median(ratios);
-        state.counters["recorded_over_unrecorded"] = median(recording);
+        state.counters["recorded_over_unrecorded"] = median(pairedRatios(recording));
         wayland.stopMirroring();
         const char* desktopNames[] = {"x11", "wayland"};
         for (int which = 0; which < 2; ++which) {
@@ -239,7 +266,8 @@ int main(int argc, char** argv) {
             {"rounds left out", counter("rounds_left_out")},
             {"a clicked run, Wayland / X11, median of the rounds' ratios",
              counter("wayland_over_x11"), kWaylandTarget},
-            {"a clicked run on X11, recorded / unrecorded, median of the rounds' ratios",
+            {"a clicked run's processor time on X11, recorded / unrecorded, median of paired "
+             "rounds",
              counter("recorded_over_unrecorded"), kRecordingTarget},
             {"a clicked run on X11 / its floor, median of the rounds' ratios",
              counter("x11_over_floor"), kFloorTarget},

@@ -1,9 +1,13 @@
 // The window on a screen of twice the density (QT_SCALE_FACTOR=2, set by this test's main):
 // the drawing area keeps its size in its own units and everything is drawn with every device
 // pixel the screen has.
+#include "click.h"
+#include "field_looks.h"
 #include "form_window.h"
 #include "pixels.h"
 #include "qt_conversions.h"
+#include "run_frames.h"
+#include "run_recorder.h"
 #include "test_facts.h"
 #include "text_field_widget.h"
 #include "window_settings.h"
@@ -50,6 +54,23 @@ TEST_F(HighDensityTest, DrawingsUseEveryDevicePixel) {
         for (int x = 0; x + 1 < 800; x += 2)
             edgesInsideBlocks += (shown.pixel(x, y) == kGreen) != (shown.pixel(x + 1, y) == kGreen);
     EXPECT_GT(edgesInsideBlocks, 20);
+}
+
+// A run recorded at this density comes back at it: the movie's last frame is the window's picture,
+// device pixel for device pixel.
+TEST_F(HighDensityTest, ARecordedRunComesBackAtTheScreensDensity) {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus(); // no caret
+    RunRecorder recorder(window_.form(), runStartOf(window_));
+    runAnimation(recorder, [](DynamicNumber&) {});
+    window_.form().presentAll();
+    const auto run = recorder.take();
+    const FieldLooks looks(kDorvanelWindow, *run, window_.devicePixelRatioF());
+    RunFrames frames(*run, looks, drawingStyle(kDorvanelWindow));
+    const QImage last = frames.after(run->steps());
+    const QImage shown = window_.actions().picture();
+    EXPECT_EQ(last.size(), QSize(2032, 1482));
+    EXPECT_EQ(pixelsUnlike(last, shown), 0);
 }
 
 TEST_F(HighDensityTest, PointSamplesTheDevicePixelShown) {

@@ -1,16 +1,15 @@
 // "Save Run As Movie…" on the window, offscreen: the entry, its keys, the movie made beside the
 // window's own work, its progress, a cancel and a failure.
+#include "message_box_answer.h"
 #include "movie_reader.h"
 #include "picture_file.h"
 #include "recorded_window_run.h"
 
 #include <QDir>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace dorvanel {
@@ -30,18 +29,10 @@ protected:
 
     // The message box's text, if one came while the movie was made.
     QString waitForTheMovie() {
-        QString said;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said = box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
+        const MessageBoxAnswer answer;
+        // The end's message box, if any, comes and goes before the worker is seen to have ended.
         EXPECT_TRUE(QTest::qWaitFor([] { return !saving_->isWriting(); }, kWriteTimeoutMs));
-        QTest::qWait(50); // lets a message box that follows the end come
-        return said;
+        return answer.said();
     }
 
     QTemporaryDir folder_;

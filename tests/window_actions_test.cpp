@@ -1,5 +1,6 @@
 // What the window offers beyond a click, offscreen: its menu, its keys, the picture it copies and
 // saves, and the press action assistive technology sees.
+#include "message_box_answer.h"
 #include "picture_file.h"
 #include "qt_conversions.h"
 #include "shown_window.h"
@@ -12,9 +13,7 @@
 #include <QDir>
 #include <QExposeEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,17 +27,9 @@ protected:
     // one came.
     QString saveAs(const QString& path) {
         window_->actions().setAskForPath([path](QWidget&, const QString&) { return path; });
-        QString said;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said = box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
+        const MessageBoxAnswer answer;
         window_->actions().savePictureAs();
-        return said;
+        return answer.said();
     }
 
     [[nodiscard]] QImage drawnPicture() {
