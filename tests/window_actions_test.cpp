@@ -146,10 +146,11 @@ TEST_F(WindowActionsTest, AnActionChosenFromTheMenuKeepsWhatTheWindowShowedAsThe
     menu->hide();
     QExposeEvent underTheMenu(QRegion(250, 250, 150, 150));
     QCoreApplication::sendEvent(window_->windowHandle(), &underTheMenu);
-    const auto copy =
-        std::find_if(menu->actions().begin(), menu->actions().end(),
-                     [](QAction* action) { return action->text() == "Copy Picture"; });
-    ASSERT_NE(copy, menu->actions().end());
+    const QList<QAction*> entries = menu->actions();
+    const auto copy = std::find_if(entries.begin(), entries.end(), [](QAction* action) {
+        return action->text() == "Copy Picture";
+    });
+    ASSERT_NE(copy, entries.end());
     (*copy)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(shown.format()), shown)
         << "the menu's repaint reached the copy";
