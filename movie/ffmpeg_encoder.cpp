@@ -52,6 +52,10 @@ std::unique_ptr<FfmpegEncoder> FfmpegEncoder::open(const QString& path, const Mo
 }
 
 FfmpegEncoder::~FfmpegEncoder() {
+    // A movie given up: the muxer is ended all the same, into the file that is thrown away, since
+    // some muxers (GIF's) free what they hold back only there.
+    if (headerWritten_ && !trailerWritten_)
+        av_write_trailer(output_);
     sws_freeContext(scaler_);
     av_frame_free(&frame_);
     av_packet_free(&packet_);
@@ -154,6 +158,7 @@ std::optional<QString> FfmpegEncoder::openOutput() {
     }
     if (const int status = avformat_write_header(output_, nullptr); status < 0)
         return file_.error() != QFileDevice::NoError ? file_.errorString() : ffmpegError(status);
+    headerWritten_ = true;
     return std::nullopt;
 }
 
@@ -184,6 +189,7 @@ std::optional<QString> FfmpegEncoder::finish() {
     if (const auto missed = encode(nullptr))
         return missed;
     const int status = av_write_trailer(output_);
+    trailerWritten_ = true;
     avio_flush(output_->pb);
     if (file_.error() != QFileDevice::NoError)
         return file_.errorString();

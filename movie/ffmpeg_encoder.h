@@ -53,6 +53,8 @@ private:
     int rate_;
     QSaveFile file_;
     long long framesAdded_ = 0;
+    bool headerWritten_ = false;
+    bool trailerWritten_ = false;
     AVFormatContext* output_ = nullptr;
     AVCodecContext* encoder_ = nullptr;
     AVStream* stream_ = nullptr;
