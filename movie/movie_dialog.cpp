@@ -46,7 +46,7 @@ MovieDialog::MovieDialog(QWidget* parent, const MovieRequest& suggested)
     form->addRow(labelFor(seconds_, QStringLiteral("&Length:")), &seconds_);
     form->addRow(labelFor(rate_, QStringLiteral("Frame &rate:")), &rate_);
     form->addRow(&buttons_);
-    file_.setMinimumWidth(file_.fontMetrics().averageCharWidth() * 48);
+    file_.setMinimumWidth(file_.fontMetrics().averageCharWidth() * 64);
 
     connect(&browse_, &QPushButton::clicked, this, [this] { browse(); });
     connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -100,12 +100,18 @@ bool MovieSaving::report(double done) {
     return !cancelled_;
 }
 
+// The time left is told once a twentieth is done: before, the start's own work (a GIF's palette)
+// makes any estimate wild.
 void MovieSaving::showProgress(double done) {
-    if (!progress_ || done <= 0)
+    if (!progress_)
         return;
-    const double elapsed = static_cast<double>(writing_.elapsed()) / 1000.0;
-    const long long left = std::llround(elapsed / done * (1.0 - done));
-    progress_->setLabelText(QStringLiteral("%1\nAbout %2 s left.").arg(writingLabel_).arg(left));
+    constexpr double kShareForAnEstimate = 0.05;
+    if (done >= kShareForAnEstimate) {
+        const double elapsed = static_cast<double>(writing_.elapsed()) / 1000.0;
+        const long long left = std::llround(elapsed / done * (1.0 - done));
+        progress_->setLabelText(
+            QStringLiteral("%1\nAbout %2 s left.").arg(writingLabel_).arg(left));
+    }
     progress_->setValue(static_cast<int>(done * kProgressSteps));
 }
 

@@ -69,9 +69,10 @@ TEST_F(MovieSavingTest, CancelLeavesNoFileAndAFailureSaysWhichFile) {
     answerWith({folder_.filePath("cancelled.mp4"), 120, 60});
     saving_->saveRunAsMovie();
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return saving_->progress() && saving_->progress()->value() > 0; }, kWriteTimeoutMs))
-        << "no progress shown";
-    EXPECT_TRUE(saving_->progress()->labelText().contains("left")) << "no time left shown";
+        [] { return saving_->progress() && saving_->progress()->labelText().contains("left"); },
+        kWriteTimeoutMs))
+        << "no time left shown";
+    EXPECT_GT(saving_->progress()->value(), 0) << "no progress shown";
     auto* cancel = saving_->progress()->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     cancel->click();
