@@ -44,8 +44,7 @@ namespace {
 // Rounds of one run on each desktop; how many more may be tried for rounds that could not measure
 // (a spell cut short by the machine), and the fewest that make a figure. Then the most a Wayland
 // run may take against an X11 one, a run against its floor, the presents of a run on X11, and a
-// repaint against the minimal widget's on the same desktop, and a recorded run against an
-// unrecorded one.
+// repaint against the minimal widget's on the same desktop.
 constexpr int kRounds = 15;
 constexpr int kMostLeftOut = 10;
 constexpr int kLeastRounds = 10;
@@ -53,7 +52,6 @@ constexpr double kWaylandTarget = 1.15;
 constexpr double kFloorTarget = 2.0;
 constexpr double kPresentShareTarget = 0.05;
 constexpr double kRepaintTarget = 1.0;
-constexpr double kRecordingTarget = 1.02;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -266,9 +264,12 @@ int main(int argc, char** argv) {
             {"rounds left out", counter("rounds_left_out")},
             {"a clicked run, Wayland / X11, median of the rounds' ratios",
              counter("wayland_over_x11"), kWaylandTarget},
+            // From one start of a program to the next, a run's processor time differs by a tenth
+            // or more, which hides a cost of a few percent: run_bench holds the recorder to its
+            // target within one process; this is the figure as users' programs show it.
             {"a clicked run's processor time on X11, recorded / unrecorded, median of paired "
              "rounds",
-             counter("recorded_over_unrecorded"), kRecordingTarget},
+             counter("recorded_over_unrecorded")},
             {"a clicked run on X11 / its floor, median of the rounds' ratios",
              counter("x11_over_floor"), kFloorTarget},
             {"a clicked run on Wayland / its floor, median of the rounds' ratios",

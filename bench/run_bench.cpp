@@ -1,22 +1,32 @@
 // A whole run on the offscreen window with the pacing wait left out, against the floor: the same
 // ellipse outlines drawn by the same drawing surface, and nothing else. Target: within 1.5 times
 // the floor, for the sampling, the printed lines and the fields that a run adds to its ellipses.
+//
+// And what recording a run for its movie costs: whole runs, wait included, recorded as the
+// window's menu records them and not, in turns within one process. Target: within 1.02 times.
 #include "click.h"
 #include "drawing_surface.h"
 #include "form_window.h"
 #include "forwarding_form.h"
 #include "harness.h"
+#include "median.h"
+#include "pacing.h"
 #include "qt_conversions.h"
+#include "run_recorder.h"
 #include "window_settings.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <memory>
 #include <vector>
 
 namespace dorvanel {
 namespace {
 
 constexpr double kTargetRatio = 1.5;
+constexpr int kRecordingPairs = 31; // a pair differs by a few percent either way
+constexpr double kRecordingTarget = 1.02;
 
 void noWait(DynamicNumber&) {}
 
@@ -75,6 +85,55 @@ void BM_EllipsesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_EllipsesOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A whole run on a fresh picture, in seconds of this thread's processor time; recorded, it is kept
+// as the window's menu keeps the last, which lets the one before go.
+double processorSecondsOfARun(FormWindow& window, bool recorded,
+                              std::unique_ptr<RecordedRun>& kept) {
+    const QSize size = clientSize(kDorvanelWindow);
+    window.resize(size + QSize(0, 1));
+    window.resize(size);
+    const double start = threadSeconds();
+    if (recorded) {
+        RunRecorder recorder(window.form(), runStartOf(window));
+        runAnimation(recorder, pacingWait);
+        kept = recorder.take();
+    } else {
+        runAnimation(window.form(), pacingWait);
+    }
+    return threadSeconds() - start;
+}
+
+// Within one process, since a run's processor time differs by a tenth or more from one start of
+// the program to the next (where its busy-wait's number lies, among other things); each pair of
+// runs in turn goes recorded first, then unrecorded first.
+void BM_RecordedRun(benchmark::State& state) {
+    FormWindow window(kDorvanelWindow, nullptr);
+    window.show();
+    std::unique_ptr<RecordedRun> kept;
+    // A pair first, for what the first runs of a process pay alone.
+    processorSecondsOfARun(window, true, kept);
+    processorSecondsOfARun(window, false, kept);
+    for (auto _ : state) {
+        std::vector<double> ratios, recordedRuns;
+        for (int pair = 0; pair < kRecordingPairs; ++pair) {
+            const bool recordedFirst = pair % 2 == 0;
+            const double first = processorSecondsOfARun(window, recordedFirst, kept);
+            const double second = processorSecondsOfARun(window, !recordedFirst, kept);
+            const double recorded = recordedFirst ? first : second;
+            ratios.push_back(recorded / (recordedFirst ? second : first));
+            recordedRuns.push_back(recorded);
+        }
+        state.SetIterationTime(median(recordedRuns));
+        state.counters["recorded_over_unrecorded"] = median(ratios);
+    }
+}
+
 } // namespace
 } // namespace dorvanel
 
@@ -84,6 +143,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (!parseBenchmarkFlags(argc, argv, 0, "usage: run_bench [benchmark flags]\n"))
         return 2;
-    return runBenchmarks({{"BM_RunWithoutWait / BM_EllipsesOnly, medians",
-                           medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly"), kTargetRatio}});
+    registerMeasurement("BM_RecordedRun", BM_RecordedRun);
+    return runBenchmarks(
+        {{"BM_RunWithoutWait / BM_EllipsesOnly, medians",
+          medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly"), kTargetRatio},
+         {"a run's processor time, recorded / unrecorded, median of the pairs' ratios",
+          counterOf("BM_RecordedRun", "recorded_over_unrecorded"), kRecordingTarget}});
 }
