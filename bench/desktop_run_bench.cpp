@@ -52,6 +52,7 @@ constexpr double kWaylandTarget = 1.15;
 constexpr double kFloorTarget = 2.0;
 constexpr double kPresentShareTarget = 0.05;
 constexpr double kRepaintTarget = 1.0;
+constexpr int kRecordingPairs = 7; // pairs of rounds on X11, one of each order
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -154,6 +155,30 @@ std::optional<double> onWayland(WaylandSession& session, const std::string& prog
     return session.pressCloseKey() && process.waitForExit(30s) ? seconds : std::nullopt;
 }
 
+// A clicked run's processor time on X11, the program against the one without the recorder, in
+// pairs after the rounds: each pair's two runs take turns at going first, since whichever goes
+// first ran slower, by some 8 % here. Processor time, since what recording costs is work on the
+// main thread, which the clock tells less closely.
+std::vector<double> recordedAgainstUnrecorded(XClient& x, const std::string& program,
+                                              const std::string& unrecorded) {
+    std::vector<double> ratios;
+    for (int tries = 0; static_cast<int>(ratios.size()) < kRecordingPairs * 2 &&
+                        tries < (kRecordingPairs + kMostLeftOut) * 2;
+         ++tries) {
+        const double floor = floorOfARun();
+        const bool unrecordedFirst = ratios.size() % 2 == 1; // the pair's second round
+        double processor[2] = {};                            // recorded, unrecorded
+        const auto first = onX11(x, unrecordedFirst ? unrecorded : program, floor,
+                                 &processor[unrecordedFirst ? 1 : 0]);
+        const auto second = first ? onX11(x, unrecordedFirst ? program : unrecorded, floor,
+                                          &processor[unrecordedFirst ? 0 : 1])
+                                  : std::nullopt;
+        if (second && processor[1] > 0)
+            ratios.push_back(processor[0] / processor[1]);
+    }
+    return ratios;
+}
+
 // The rounds take turns, so that each round's two runs are moments apart and their ratio is free
 // of the machine's drift; the figure is the median of those ratios.
 // The programs: dorvanel, present_bench, then dorvanel without its runs recorded.
@@ -179,34 +204,20 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
          waylandEnvironment},
     };
     for (auto _ : state) {
-        std::vector<double> runs[2], overFloor[2], ratios, floors, recording;
+        std::vector<double> runs[2], overFloor[2], ratios, floors;
         int leftOut = 0;
         while (static_cast<int>(ratios.size()) < kRounds && leftOut < kMostLeftOut) {
             const double floor = floorOfARun();
-            // On X11 the program and the one without the recorder take turns at going first,
-            // round by measured round: whichever goes first ran slower, by some 8 % here.
-            const bool unrecordedFirst = recording.size() % 2 == 1;
-            std::optional<double> run[2], unrecordedRun;
-            double processor[2] = {}; // recorded, unrecorded
-            if (unrecordedFirst)
-                unrecordedRun = onX11(x, unrecorded, floor, &processor[1]);
-            if (unrecordedRun || !unrecordedFirst)
-                run[0] = onX11(x, program, floor, &processor[0]);
-            if (run[0] && !unrecordedFirst)
-                unrecordedRun = onX11(x, unrecorded, floor, &processor[1]);
-            if (run[0] && unrecordedRun)
+            std::optional<double> run[2];
+            run[0] = desktops[0].run(floor);
+            if (run[0])
                 run[1] = desktops[1].run(floor);
             if (!run[1]) {
                 std::fprintf(stderr, "a round left out: no whole run on %s\n",
-                             !unrecordedRun ? "X11 unrecorded"
-                             : !run[0]      ? desktops[0].name
-                                            : desktops[1].name);
+                             desktops[run[0] ? 1 : 0].name);
                 ++leftOut;
                 continue;
             }
-            // What recording costs is work on the main thread: its processor time tells it
-            // closer than the clock, which the machine's other work moves by several percent.
-            recording.push_back(processor[0] / processor[1]);
             floors.push_back(floor);
             for (int which = 0; which < 2; ++which) {
                 runs[which].push_back(*run[which]);
@@ -229,7 +240,8 @@ void BM_ClickedRunOnEachDesktop(benchmark::State& state, const std::vector<std::
         state.counters["x11_over_floor"] = median(overFloor[0]);
         state.counters["wayland_over_floor"] = median(overFloor[1]);
         state.counters["wayland_over_x11"] = median(ratios);
-        state.counters["recorded_over_unrecorded"] = median(pairedRatios(recording));
+        state.counters["recorded_over_unrecorded"] =
+            median(pairedRatios(recordedAgainstUnrecorded(x, program, unrecorded)));
         wayland.stopMirroring();
         const char* desktopNames[] = {"x11", "wayland"};
         for (int which = 0; which < 2; ++which) {
