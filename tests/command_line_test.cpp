@@ -41,7 +41,8 @@ TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
 TEST(CommandLine, AnswersAsGnuProgramsDo) {
     const std::string help = helpText("dorvanel", "Draws.");
     EXPECT_TRUE(help.starts_with("Usage: dorvanel [OPTION]...\nDraws.\n")) << help;
-    for (const char* mention : {"--help", "--version", "-platform", "F5", "Ctrl+Shift+C", "Ctrl+S"})
+    for (const char* mention :
+         {"--help", "--version", "-platform", "F5", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+Shift+S"})
         EXPECT_NE(help.find(mention), std::string::npos) << mention;
     EXPECT_EQ(versionText("dorvanel", "1.00"), "dorvanel 1.00\n");
 }

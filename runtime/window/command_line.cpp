@@ -96,7 +96,8 @@ std::string helpText(std::string_view name, std::string_view summary) {
            "-style NAME and -reverse.\n"
            "\n"
            "In the window: a click on the picture, F5 or the context menu's Run starts a run;\n"
-           "Ctrl+Shift+C copies the picture, Ctrl+S saves it.\n";
+           "Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,\n"
+           "Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).\n";
 }
 
 std::string versionText(std::string_view name, std::string_view version) {
