@@ -3,6 +3,7 @@
 #include "ffmpeg_support.h"
 #include "palette_mapping.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -70,9 +71,11 @@ FfmpegEncoder::~FfmpegEncoder() {
 
 std::optional<QString> FfmpegEncoder::start(const std::vector<QImage>& paletteSamples) {
     if (size_.isEmpty())
-        return QStringLiteral("the window has no picture to make a movie of");
+        return QCoreApplication::translate("MovieEncoder",
+                                           "the window has no picture to make a movie of");
     if (avformat_alloc_output_context2(&output_, nullptr, format_.muxer, nullptr) < 0)
-        return QStringLiteral("this system's FFmpeg cannot write %1 files")
+        return QCoreApplication::translate("MovieEncoder",
+                                           "this system's FFmpeg cannot write %1 files")
             .arg(QLatin1String(format_.muxer));
     if (const auto missed = openEncoder())
         return missed;
@@ -96,7 +99,8 @@ std::optional<QString> FfmpegEncoder::start(const std::vector<QImage>& paletteSa
                                  SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
                                  nullptr, nullptr);
         if (!scaler_)
-            return QStringLiteral("FFmpeg cannot convert the frames for the %1 encoder")
+            return QCoreApplication::translate(
+                       "MovieEncoder", "FFmpeg cannot convert the frames for the %1 encoder")
                 .arg(QLatin1String(format_.encoder));
         if (isYuv(encoder_->pix_fmt)) {
             // sRGB in full range to BT.709 in video range, as the stream says.
@@ -110,7 +114,8 @@ std::optional<QString> FfmpegEncoder::start(const std::vector<QImage>& paletteSa
 std::optional<QString> FfmpegEncoder::openEncoder() {
     const AVCodec* codec = avcodec_find_encoder_by_name(format_.encoder);
     if (!codec)
-        return QStringLiteral("this system's FFmpeg has no %1 encoder for .%2 files")
+        return QCoreApplication::translate("MovieEncoder",
+                                           "this system's FFmpeg has no %1 encoder for .%2 files")
             .arg(QLatin1String(format_.encoder), QLatin1String(format_.extension));
     encoder_ = avcodec_alloc_context3(codec);
     if (!encoder_)
@@ -134,7 +139,7 @@ std::optional<QString> FfmpegEncoder::openEncoder() {
     const int status = avcodec_open2(encoder_, codec, &options);
     av_dict_free(&options);
     if (status < 0)
-        return QStringLiteral("the %1 encoder does not start: %2")
+        return QCoreApplication::translate("MovieEncoder", "the %1 encoder does not start: %2")
             .arg(QLatin1String(format_.encoder), ffmpegError(status));
     return std::nullopt;
 }
@@ -164,7 +169,8 @@ std::optional<QString> FfmpegEncoder::openOutput() {
 
 std::optional<QString> FfmpegEncoder::add(const QImage& frame) {
     if (frame.size() != size_)
-        return QStringLiteral("a frame of %1 × %2 pixels in a movie of %3 × %4")
+        return QCoreApplication::translate("MovieEncoder",
+                                           "a frame of %1 × %2 pixels in a movie of %3 × %4")
             .arg(frame.width())
             .arg(frame.height())
             .arg(size_.width())

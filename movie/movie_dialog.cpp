@@ -2,6 +2,7 @@
 
 #include "movie_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,8 +15,9 @@ namespace dorvanel {
 namespace {
 
 QString nameFilters() {
-    return QStringLiteral("MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;"
-                          "Animated WebP image (*.webp);;Animated GIF image (*.gif)");
+    return QCoreApplication::translate("MovieDialog",
+                                       "MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;"
+                                       "Animated WebP image (*.webp);;Animated GIF image (*.gif)");
 }
 
 QLabel* labelFor(QWidget& field, const QString& text) {
@@ -28,23 +30,27 @@ QLabel* labelFor(QWidget& field, const QString& text) {
 
 MovieDialog::MovieDialog(QWidget* parent, const MovieRequest& suggested)
     : QDialog(parent), folder_(QFileInfo(suggested.path).absolutePath()),
-      file_(QDir::toNativeSeparators(suggested.path)), browse_(QStringLiteral("&Browse…")),
+      file_(QDir::toNativeSeparators(suggested.path)),
+      browse_(QCoreApplication::translate("MovieDialog", "&Browse…")),
       buttons_(QDialogButtonBox::Save | QDialogButtonBox::Cancel) {
-    setWindowTitle(QStringLiteral("Save Run As Movie"));
+    setWindowTitle(QCoreApplication::translate("MovieDialog", "Save Run As Movie"));
     seconds_.setRange(MovieRequest::kShortest, MovieRequest::kLongest);
     seconds_.setValue(suggested.seconds);
-    seconds_.setSuffix(QStringLiteral(" s"));
+    seconds_.setSuffix(QCoreApplication::translate("MovieDialog", " s"));
     for (const int rate : MovieRequest::kRates)
-        rate_.addItem(QStringLiteral("%1 frames a second").arg(rate), rate);
+        rate_.addItem(QCoreApplication::translate("MovieDialog", "%1 frames a second").arg(rate),
+                      rate);
     rate_.setCurrentIndex(rate_.findData(suggested.framesPerSecond));
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(&file_, 1);
     fileRow->addWidget(&browse_);
     auto* form = new QFormLayout(this);
-    form->addRow(labelFor(file_, QStringLiteral("&File:")), fileRow);
-    form->addRow(labelFor(seconds_, QStringLiteral("&Length:")), &seconds_);
-    form->addRow(labelFor(rate_, QStringLiteral("Frame &rate:")), &rate_);
+    form->addRow(labelFor(file_, QCoreApplication::translate("MovieDialog", "&File:")), fileRow);
+    form->addRow(labelFor(seconds_, QCoreApplication::translate("MovieDialog", "&Length:")),
+                 &seconds_);
+    form->addRow(labelFor(rate_, QCoreApplication::translate("MovieDialog", "Frame &rate:")),
+                 &rate_);
     form->addRow(&buttons_);
     file_.setMinimumWidth(file_.fontMetrics().averageCharWidth() * 64);
 
@@ -73,8 +79,9 @@ MovieRequest MovieDialog::request() const {
 }
 
 void MovieDialog::browse() {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save Run As Movie"),
-                                                        request().path, nameFilters());
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("MovieDialog", "Save Run As Movie"), request().path,
+        nameFilters());
     if (!chosen.isEmpty())
         file_.setText(QDir::toNativeSeparators(chosen));
 }

@@ -21,8 +21,9 @@ OpenEncoder loadModule(QString& failure) {
         const auto found =
             reinterpret_cast<OpenEncoder>(module.resolve("dorvanelOpenMovieEncoder"));
         if (!found)
-            loadFailure =
-                QStringLiteral("the movie encoder cannot be loaded (%1)").arg(module.errorString());
+            loadFailure = QCoreApplication::translate("MovieEncoder",
+                                                      "the movie encoder cannot be loaded (%1)")
+                              .arg(module.errorString());
         return found;
     }();
     failure = loadFailure;

@@ -25,7 +25,7 @@ constexpr int kProgressSteps = 1000;
 
 MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings)
     : window_(window), settings_(settings), ask_(MovieDialog::ask),
-      action_(QStringLiteral("Save Run As Movie…")) {
+      action_(QCoreApplication::translate("MovieSaving", "Save Run As Movie…")) {
     action_.setEnabled(false); // until a run has completed
     window.actions().add(action_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     connect(&action_, &QAction::triggered, this, [this] { saveRunAsMovie(); });
@@ -68,9 +68,11 @@ void MovieSaving::write(const MovieRequest& request) {
     const std::shared_ptr<const RecordedRun> run = lastRun_;
     auto looks =
         std::make_shared<const FieldLooks>(settings_, *run, run->start().area.devicePixelRatio());
-    writingLabel_ = QStringLiteral("Writing %1…").arg(QDir::toNativeSeparators(request.path));
-    progress_ = std::make_unique<QProgressDialog>(writingLabel_, QStringLiteral("Cancel"), 0,
-                                                  kProgressSteps, &window_);
+    writingLabel_ = QCoreApplication::translate("MovieSaving", "Writing %1…")
+                        .arg(QDir::toNativeSeparators(request.path));
+    progress_ = std::make_unique<QProgressDialog>(
+        writingLabel_, QCoreApplication::translate("MovieSaving", "Cancel"), 0, kProgressSteps,
+        &window_);
     progress_->setWindowTitle(QCoreApplication::applicationName());
     progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoClose(false);
@@ -109,8 +111,9 @@ void MovieSaving::showProgress(double done) {
     if (done >= kShareForAnEstimate) {
         const double elapsed = static_cast<double>(writing_.elapsed()) / 1000.0;
         const long long left = std::llround(elapsed / done * (1.0 - done));
-        progress_->setLabelText(
-            QStringLiteral("%1\nAbout %2 s left.").arg(writingLabel_).arg(left));
+        progress_->setLabelText(QCoreApplication::translate("MovieSaving", "%1\nAbout %2 s left.")
+                                    .arg(writingLabel_)
+                                    .arg(left));
     }
     progress_->setValue(static_cast<int>(done * kProgressSteps));
 }
@@ -120,9 +123,10 @@ void MovieSaving::finish(const MovieRequest& request, const MovieOutcome& outcom
     progress_.reset();
     action_.setEnabled(lastRun_ != nullptr);
     if (outcome.status == MovieOutcome::Status::Failed)
-        QMessageBox::warning(&window_, QCoreApplication::applicationName(),
-                             QStringLiteral("Cannot save the movie as %1: %2.")
-                                 .arg(QDir::toNativeSeparators(request.path), outcome.failure));
+        QMessageBox::warning(
+            &window_, QCoreApplication::applicationName(),
+            QCoreApplication::translate("MovieSaving", "Cannot save the movie as %1: %2.")
+                .arg(QDir::toNativeSeparators(request.path), outcome.failure));
 }
 
 std::unique_ptr<QObject> addMovieSaving(FormWindow& window, const FormSettings& settings) {

@@ -4,6 +4,7 @@
 #include "movie_format.h"
 #include "run_frames.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <vector>
 
@@ -32,14 +33,16 @@ MovieOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
                         const MovieProgress& progress) {
     const MovieFormat* format = movieFormatFor(request.path);
     if (!format)
-        return failed(QStringLiteral("a movie's name ends in .%1")
+        return failed(QCoreApplication::translate("MovieWriter", "a movie's name ends in .%1")
                           .arg(movieExtensions().join(QLatin1String(", ."))));
     if (request.seconds < MovieRequest::kShortest || request.seconds > MovieRequest::kLongest)
-        return failed(QStringLiteral("a movie lasts from %1 to %2 seconds")
-                          .arg(MovieRequest::kShortest)
-                          .arg(MovieRequest::kLongest));
+        return failed(
+            QCoreApplication::translate("MovieWriter", "a movie lasts from %1 to %2 seconds")
+                .arg(MovieRequest::kShortest)
+                .arg(MovieRequest::kLongest));
     if (request.framesPerSecond < 1)
-        return failed(QStringLiteral("a movie has at least one frame a second"));
+        return failed(
+            QCoreApplication::translate("MovieWriter", "a movie has at least one frame a second"));
     const int rate = movieRate(*format, request.framesPerSecond);
     const int frames = request.seconds * rate;
     const std::vector<QImage> samples =

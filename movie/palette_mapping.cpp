@@ -2,6 +2,7 @@
 
 #include "ffmpeg_support.h"
 
+#include <QCoreApplication>
 #include <string>
 
 namespace dorvanel {
@@ -53,7 +54,8 @@ AVFrame* PaletteMapping::palette(const std::vector<QImage>& samples, QString& fa
     AVFilterContext* sink = addFilter(made.graph, "buffersink", "palette", "");
     if (!source || !generate || !sink || avfilter_link(source, 0, generate, 0) < 0 ||
         avfilter_link(generate, 0, sink, 0) < 0 || avfilter_graph_config(made.graph, nullptr) < 0) {
-        failure = QStringLiteral("FFmpeg's palette filters are missing");
+        failure =
+            QCoreApplication::translate("MovieEncoder", "FFmpeg's palette filters are missing");
         return nullptr;
     }
     long long pts = 0;
@@ -93,7 +95,8 @@ bool PaletteMapping::build(AVFrame* palette, QString& failure) {
     if (!frames_ || !colours || !use || !mapped_ || avfilter_link(frames_, 0, use, 0) < 0 ||
         avfilter_link(colours, 0, use, 1) < 0 || avfilter_link(use, 0, mapped_, 0) < 0 ||
         avfilter_graph_config(graph_, nullptr) < 0) {
-        failure = QStringLiteral("FFmpeg's palette filters are missing");
+        failure =
+            QCoreApplication::translate("MovieEncoder", "FFmpeg's palette filters are missing");
         return false;
     }
     palette->pts = 0;

@@ -2,6 +2,8 @@
 
 #include "form_window.h"
 
+#include <QCoreApplication>
+
 namespace dorvanel {
 
 namespace {
@@ -22,7 +24,8 @@ QStringList AccessibleFormWindow::actionNames() const {
 
 QString AccessibleFormWindow::localizedActionDescription(const QString& name) const {
     if (name == pressAction())
-        return QStringLiteral("Runs the drawing animation over the picture");
+        return QCoreApplication::translate("AccessibleFormWindow",
+                                           "Runs the drawing animation over the picture");
     return QAccessibleWidget::localizedActionDescription(name);
 }
 

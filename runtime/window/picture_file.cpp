@@ -1,5 +1,6 @@
 #include "picture_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -11,9 +12,10 @@ namespace dorvanel {
 std::optional<QString> savePicture(const QImage& picture, const QString& path) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty())
-        return QStringLiteral("the name has no extension to choose the format by (.png, .jpg)");
+        return QCoreApplication::translate(
+            "PictureFile", "the name has no extension to choose the format by (.png, .jpg)");
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return QStringLiteral("pictures cannot be written as .%1 files")
+        return QCoreApplication::translate("PictureFile", "pictures cannot be written as .%1 files")
             .arg(QString::fromLatin1(format));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -14,9 +14,9 @@
 namespace dorvanel {
 
 WindowActions::WindowActions(QWidget& window, ClickRuns& runs)
-    : window_(window), runs_(runs), run_(QStringLiteral("Run")),
-      copy_(QStringLiteral("Copy Picture")), save_(QStringLiteral("Save Picture As…")),
-      menu_(&window) {
+    : window_(window), runs_(runs), run_(QCoreApplication::translate("WindowActions", "Run")),
+      copy_(QCoreApplication::translate("WindowActions", "Copy Picture")),
+      save_(QCoreApplication::translate("WindowActions", "Save Picture As…")), menu_(&window) {
     keepPictureWhileMenuShows();
     connect(&add(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
     connect(&add(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,
@@ -69,15 +69,17 @@ void WindowActions::savePictureAs() {
     if (const auto failure = savePicture(shown, path))
         QMessageBox::warning(
             &window_, QCoreApplication::applicationName(),
-            QStringLiteral("Cannot save the picture as %1: %2.").arg(path, *failure));
+            QCoreApplication::translate("WindowActions", "Cannot save the picture as %1: %2.")
+                .arg(path, *failure));
 }
 
 // A name typed without an extension is saved as PNG.
 QString WindowActions::askWithFileDialog(QWidget& window, const QString& suggested) {
-    QFileDialog dialog(&window, QStringLiteral("Save Picture As"));
+    QFileDialog dialog(&window, QCoreApplication::translate("WindowActions", "Save Picture As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(
-        {QStringLiteral("PNG image (*.png)"), QStringLiteral("JPEG image (*.jpg *.jpeg)")});
+        {QCoreApplication::translate("WindowActions", "PNG image (*.png)"),
+         QCoreApplication::translate("WindowActions", "JPEG image (*.jpg *.jpeg)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(suggested);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
