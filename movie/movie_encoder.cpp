@@ -8,6 +8,13 @@ namespace dorvanel {
 
 namespace {
 
+// Beside the executable as installed, at the same place in the build tree, whose executables all
+// sit one folder below its top.
+QString movieEncoderModule() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(DORVANEL_MOVIE_ENCODER_FROM_BIN));
+}
+
 using OpenEncoder = MovieEncoder* (*)(const QString& path, const MovieFormat& format, QSize size,
                                       int rate, const std::vector<QImage>& paletteSamples,
                                       QString& failure);
@@ -31,13 +38,6 @@ OpenEncoder loadModule(QString& failure) {
 }
 
 } // namespace
-
-// Beside the executable as installed, at the same place in the build tree, whose executables all
-// sit one folder below its top.
-QString movieEncoderModule() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral(DORVANEL_MOVIE_ENCODER_FROM_BIN));
-}
 
 std::unique_ptr<MovieEncoder> openMovieEncoder(const QString& path, const MovieFormat& format,
                                                QSize size, int rate,

@@ -35,7 +35,4 @@ public:
 openMovieEncoder(const QString& path, const MovieFormat& format, QSize size, int rate,
                  const std::vector<QImage>& paletteSamples, QString& failure);
 
-// Where the program looks for that module.
-[[nodiscard]] QString movieEncoderModule();
-
 } // namespace dorvanel

@@ -120,9 +120,12 @@ int main(int argc, char** argv) {
     window.show();
 
     CallLog log(window.form(), stdout);
-    RunRecorder recorder(log, runStartOf(window));
+    // Recorded only for a movie: the recording starts with a copy of the window's picture.
+    std::optional<RunRecorder> recorder;
+    if (!options->movie.empty())
+        recorder.emplace(log, runStartOf(window));
     try {
-        Click(recorder);
+        Click(recorder ? static_cast<Form&>(*recorder) : log);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dorvanel-replay: the run ended with a runtime error: %s\n",
                      error.what());
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
     bool saved = save(window.form().image(), options->png) &&
                  save(window.grab().toImage(), options->windowPng);
     if (saved && !options->movie.empty()) {
-        const auto run = recorder.take();
+        const auto run = recorder->take();
         const FieldLooks looks(kDorvanelWindow, *run, window.devicePixelRatioF());
         MovieRequest request = options->request;
         request.path = QString::fromStdString(options->movie);
