@@ -5,6 +5,8 @@
 #include "start.h"
 #include "window_settings.h"
 
+#include <QtGlobal>
+
 namespace dorvanel {
 
 // The program as the runtime starts it: its window, its handler and its names. What it adds to the
@@ -16,8 +18,11 @@ namespace dorvanel {
         .applicationName = kProgramName,
         .organisationName = "none",
         .version = kShownVersion,
-        .summary = "Shows a night photograph; a click on it runs a drawing animation over it.",
+        .summary = QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Shows a night photograph; a click on it runs a drawing animation over it."),
         .desktopFileName = kProgramName,
+        .translationsFolder = kTranslationsFolder,
         .addToWindow = nullptr,
     };
 }

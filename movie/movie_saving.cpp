@@ -25,7 +25,7 @@ constexpr int kProgressSteps = 1000;
 
 MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings)
     : window_(window), settings_(settings), ask_(MovieDialog::ask),
-      action_(QCoreApplication::translate("MovieSaving", "Save Run As Movie…")) {
+      action_(QCoreApplication::translate("MovieSaving", "Save Run As &Movie…")) {
     action_.setEnabled(false); // until a run has completed
     window.actions().add(action_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     connect(&action_, &QAction::triggered, this, [this] { saveRunAsMovie(); });

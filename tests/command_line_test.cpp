@@ -1,5 +1,6 @@
 // The command line as the program reads it before Qt starts.
 #include "command_line.h"
+#include "translations.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -39,7 +40,7 @@ TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
 }
 
 TEST(CommandLine, AnswersAsGnuProgramsDo) {
-    const std::string help = helpText("dorvanel", "Draws.");
+    const std::string help = helpText("dorvanel", "Draws.", Translations());
     EXPECT_TRUE(help.starts_with("Usage: dorvanel [OPTION]...\nDraws.\n")) << help;
     for (const char* mention :
          {"--help", "--version", "-platform", "F5", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+Shift+S"})

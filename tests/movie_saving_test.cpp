@@ -93,7 +93,7 @@ TEST_F(MovieSavingTest, TheEntryIsInTheMenuAndWaitsForARun) {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    EXPECT_EQ(entries.last(), "Save Run As Movie…");
+    EXPECT_EQ(entries.last(), "Save Run As &Movie…");
 
     FormWindow fresh(kDorvanelWindow, Click);
     MovieSaving saving(fresh, kDorvanelWindow);

@@ -21,6 +21,7 @@ namespace {
         .version = "1.00",
         .summary = "",
         .desktopFileName = name,
+        .translationsFolder = "",
         .addToWindow = nullptr,
     };
     char program[] = "start_test";

@@ -129,7 +129,7 @@ TEST_F(WindowActionsTest, ARightClickOpensTheMenuAndRunsNothing) {
     for (const QAction* action : menu->actions())
         entries << action->text() + " " + action->shortcut().toString();
     EXPECT_EQ(entries,
-              QStringList({"Run F5", "Copy Picture Ctrl+Shift+C", "Save Picture As… Ctrl+S"}));
+              QStringList({"&Run F5", "&Copy Picture Ctrl+Shift+C", "&Save Picture As… Ctrl+S"}));
     menu->actions().first()->trigger();
     EXPECT_EQ(clicks_, 1);
     menu->close();
@@ -148,7 +148,7 @@ TEST_F(WindowActionsTest, AnActionChosenFromTheMenuKeepsWhatTheWindowShowedAsThe
     QCoreApplication::sendEvent(window_->windowHandle(), &underTheMenu);
     const QList<QAction*> entries = menu->actions();
     const auto copy = std::find_if(entries.begin(), entries.end(), [](QAction* action) {
-        return action->text() == "Copy Picture";
+        return action->text() == "&Copy Picture";
     });
     ASSERT_NE(copy, entries.end());
     (*copy)->trigger();

@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "translations.h"
+
+#include <QString>
 #include <array>
 
 namespace dorvanel {
@@ -85,19 +88,28 @@ CommandLine CommandLine::read(int argc, const char* const* argv) {
     return {};
 }
 
-std::string helpText(std::string_view name, std::string_view summary) {
-    const std::string program(name);
-    return "Usage: " + program + " [OPTION]...\n" + std::string(summary) +
-           "\n\n"
-           "      --help       display this help and exit\n"
-           "      --version    output version information and exit\n"
-           "\n"
-           "Qt's own options are taken too, among them -platform NAME (xcb, wayland, ...),\n"
-           "-style NAME and -reverse.\n"
-           "\n"
-           "In the window: a click on the picture, F5 or the context menu's Run starts a run;\n"
-           "Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,\n"
-           "Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).\n";
+// Each part is looked up whole, so that a translation may word and align it as its language needs.
+std::string helpText(std::string_view name, std::string_view summary,
+                     const Translations& translations) {
+    const QString program = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString help =
+        translations.translate("CommandLine", "Usage: %1 [OPTION]...\n").arg(program) +
+        translations.translate("CommandLine", std::string(summary).c_str()) +
+        QStringLiteral("\n\n") +
+        translations.translate(
+            "CommandLine", "      --help       display this help and exit\n"
+                           "      --version    output version information and exit\n"
+                           "\n"
+                           "Qt's own options are taken too, among them -platform NAME "
+                           "(xcb, wayland, ...),\n"
+                           "-style NAME and -reverse.\n"
+                           "\n"
+                           "In the window: a click on the picture, F5 or the context menu's "
+                           "Run starts a run;\n"
+                           "Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has "
+                           "ended,\n"
+                           "Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).\n");
+    return help.toStdString();
 }
 
 std::string versionText(std::string_view name, std::string_view version) {

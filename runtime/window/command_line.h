@@ -16,8 +16,11 @@ struct CommandLine {
     [[nodiscard]] static CommandLine read(int argc, const char* const* argv);
 };
 
-// The answers, as GNU programs give them.
-[[nodiscard]] std::string helpText(std::string_view name, std::string_view summary);
+class Translations;
+
+// The answers, as GNU programs give them; the help in the user's language, the summary included.
+[[nodiscard]] std::string helpText(std::string_view name, std::string_view summary,
+                                   const Translations& translations);
 [[nodiscard]] std::string versionText(std::string_view name, std::string_view version);
 
 // The exit status of a command line the program cannot follow.

@@ -1,5 +1,7 @@
 #include "runtime_error_exit.h"
 
+#include "runtime_error.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -11,9 +13,12 @@ namespace {
 
 constexpr int kRuntimeErrorStatus = 1;
 
+// The runtime's own messages, in the user's language.
 QString plainMessage(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error))
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("RuntimeError", "Out of memory");
+    if (dynamic_cast<const RuntimeError*>(&error))
+        return QCoreApplication::translate("RuntimeError", error.what());
     return QString::fromUtf8(error.what());
 }
 

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "start_failure.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -84,10 +85,15 @@ int answer(const std::string& text, const char* name) {
 } // namespace
 
 int start(int& argc, char** argv, const ProjectDescription& project) {
+    // Before the application, which --help does without; the locale's own, not the default's.
+    Translations translations = Translations::load(QLocale::system().uiLanguages(),
+                                                   QString::fromUtf8(project.applicationName),
+                                                   QString::fromUtf8(project.translationsFolder));
     const CommandLine commandLine = CommandLine::read(argc, argv);
     switch (commandLine.request) {
     case CommandLine::Request::Help:
-        return answer(helpText(project.applicationName, project.summary), project.applicationName);
+        return answer(helpText(project.applicationName, project.summary, translations),
+                      project.applicationName);
     case CommandLine::Request::Version:
         return answer(versionText(project.applicationName, project.version),
                       project.applicationName);
@@ -106,6 +112,7 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     const auto application = connectToDisplay(argc, argv);
+    translations.install();
     int status = 0;
     {
         FormWindow window(project.startUpForm, project.click);

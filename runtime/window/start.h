@@ -19,15 +19,16 @@ struct ProjectDescription {
     const char* version; // as shown to the user
     const char* summary; // one line on what the program does, for --help
     const char* desktopFileName;
+    const char* translationsFolder; // holds <applicationName>_<language>.qm
     // What the program adds to the window beyond the runtime's own, if anything: it lives as long
     // as the window, and goes first.
     std::function<std::unique_ptr<QObject>(FormWindow&, const FormSettings&)> addToWindow;
 };
 
-// Answers --help and --version, or creates the start-up window, shows it where the windowing
-// system puts new windows and runs the event loop until the window closes. Gives the program's
-// exit status: 0; 1 after a runtime error or when there is no display to show the window on; 2 for
-// a command line it cannot follow.
+// Answers --help (in the user's language) and --version, or creates the start-up window, shows it
+// where the windowing system puts new windows and runs the event loop until the window closes.
+// Gives the program's exit status: 0; 1 after a runtime error or when there is no display to show
+// the window on; 2 for a command line it cannot follow.
 [[nodiscard]] int start(int& argc, char** argv, const ProjectDescription& project);
 
 } // namespace dorvanel

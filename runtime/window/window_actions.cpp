@@ -14,9 +14,9 @@
 namespace dorvanel {
 
 WindowActions::WindowActions(QWidget& window, ClickRuns& runs)
-    : window_(window), runs_(runs), run_(QCoreApplication::translate("WindowActions", "Run")),
-      copy_(QCoreApplication::translate("WindowActions", "Copy Picture")),
-      save_(QCoreApplication::translate("WindowActions", "Save Picture As…")), menu_(&window) {
+    : window_(window), runs_(runs), run_(QCoreApplication::translate("WindowActions", "&Run")),
+      copy_(QCoreApplication::translate("WindowActions", "&Copy Picture")),
+      save_(QCoreApplication::translate("WindowActions", "&Save Picture As…")), menu_(&window) {
     keepPictureWhileMenuShows();
     connect(&add(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
     connect(&add(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,

@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AccessibleFormWindow</name>
+    <message>
+        <source>Runs the drawing animation over the picture</source>
+        <translation>Startet die Zeichenanimation über dem Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a night photograph; a click on it runs a drawing animation over it.</source>
+        <translation>Zeigt ein nächtliches Foto; ein Klick darauf startet eine Zeichenanimation darüber.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Aufruf: %1 [OPTION]...
+</translation>
+    </message>
+    <message>
+        <source>      --help       display this help and exit
+      --version    output version information and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
+-style NAME and -reverse.
+
+In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
+Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
+</source>
+        <translation>      --help       diese Hilfe anzeigen und beenden
+      --version    Versionsinformation anzeigen und beenden
+
+Qts eigene Optionen werden ebenfalls angenommen, darunter -platform NAME (xcb,
+wayland, ...), -style NAME und -reverse.
+
+Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
+einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es; nach dem Ende
+eines Laufs speichert Strg+Umschalt+S diesen Lauf als Film (MP4, WebM, WebP oder
+GIF).
+</translation>
+    </message>
+</context>
+<context>
+    <name>MovieDialog</name>
+    <message>
+        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
+        <translation>MP4-Film, H.264 (*.mp4);;WebM-Film, VP9 (*.webm);;Animiertes WebP-Bild (*.webp);;Animiertes GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>Save Run As Movie</source>
+        <translation>Lauf als Film speichern</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Frame &amp;rate:</source>
+        <translation>&amp;Bildrate:</translation>
+    </message>
+</context>
+<context>
+    <name>MovieEncoder</name>
+    <message>
+        <source>the window has no picture to make a movie of</source>
+        <translation>das Fenster hat kein Bild, aus dem ein Film werden könnte</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg cannot write %1 files</source>
+        <translation>das FFmpeg dieses Systems kann keine %1-Dateien schreiben</translation>
+    </message>
+    <message>
+        <source>FFmpeg cannot convert the frames for the %1 encoder</source>
+        <translation>FFmpeg kann die Bilder nicht für den Encoder %1 umwandeln</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no %1 encoder for .%2 files</source>
+        <translation>das FFmpeg dieses Systems hat keinen Encoder %1 für .%2-Dateien</translation>
+    </message>
+    <message>
+        <source>the %1 encoder does not start: %2</source>
+        <translation>der Encoder %1 startet nicht: %2</translation>
+    </message>
+    <message>
+        <source>a frame of %1 × %2 pixels in a movie of %3 × %4</source>
+        <translation>ein Bild von %1 × %2 Pixeln in einem Film von %3 × %4</translation>
+    </message>
+    <message>
+        <source>the movie encoder cannot be loaded (%1)</source>
+        <translation>der Film-Encoder kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s palette filters are missing</source>
+        <translation>die Palettenfilter von FFmpeg fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaving</name>
+    <message>
+        <source>Save Run As &amp;Movie…</source>
+        <translation>Lauf als &amp;Film speichern…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1
+About %2 s left.</source>
+        <translation>%1
+Noch etwa %2 s.</translation>
+    </message>
+    <message>
+        <source>Cannot save the movie as %1: %2.</source>
+        <translation>Der Film kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in .%1</source>
+        <translation>der Name eines Films endet auf .%1</translation>
+    </message>
+    <message>
+        <source>a movie lasts from %1 to %2 seconds</source>
+        <translation>ein Film dauert %1 bis %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>a movie has at least one frame a second</source>
+        <translation>ein Film hat mindestens ein Bild pro Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the name has no extension to choose the format by (.png, .jpg)</source>
+        <translation>der Name hat keine Endung, nach der sich das Format richten könnte (.png, .jpg)</translation>
+    </message>
+    <message>
+        <source>pictures cannot be written as .%1 files</source>
+        <translation>Bilder können nicht als .%1-Dateien geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2.</source>
+        <translation>Das Bild kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+</TS>

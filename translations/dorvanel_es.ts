@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AccessibleFormWindow</name>
+    <message>
+        <source>Runs the drawing animation over the picture</source>
+        <translation>Ejecuta la animación de dibujo sobre la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a night photograph; a click on it runs a drawing animation over it.</source>
+        <translation>Muestra una fotografía nocturna; un clic sobre ella ejecuta una animación de dibujo encima.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Uso: %1 [OPCIÓN]...
+</translation>
+    </message>
+    <message>
+        <source>      --help       display this help and exit
+      --version    output version information and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
+-style NAME and -reverse.
+
+In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
+Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
+</source>
+        <translation>      --help       muestra esta ayuda y termina
+      --version    muestra la información de versión y termina
+
+También se aceptan las opciones propias de Qt, entre ellas -platform NOMBRE
+(xcb, wayland, ...), -style NOMBRE y -reverse.
+
+En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
+una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda; cuando
+una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
+WebM, WebP o GIF).
+</translation>
+    </message>
+</context>
+<context>
+    <name>MovieDialog</name>
+    <message>
+        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
+        <translation>Vídeo MP4, H.264 (*.mp4);;Vídeo WebM, VP9 (*.webm);;Imagen WebP animada (*.webp);;Imagen GIF animada (*.gif)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>Save Run As Movie</source>
+        <translation>Guardar animación como vídeo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>Frame &amp;rate:</source>
+        <translation>F&amp;recuencia de fotogramas:</translation>
+    </message>
+</context>
+<context>
+    <name>MovieEncoder</name>
+    <message>
+        <source>the window has no picture to make a movie of</source>
+        <translation>la ventana no tiene imagen de la que hacer un vídeo</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg cannot write %1 files</source>
+        <translation>el FFmpeg de este sistema no puede escribir archivos %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg cannot convert the frames for the %1 encoder</source>
+        <translation>FFmpeg no puede convertir los fotogramas para el codificador %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no %1 encoder for .%2 files</source>
+        <translation>el FFmpeg de este sistema no tiene codificador %1 para archivos .%2</translation>
+    </message>
+    <message>
+        <source>the %1 encoder does not start: %2</source>
+        <translation>el codificador %1 no arranca: %2</translation>
+    </message>
+    <message>
+        <source>a frame of %1 × %2 pixels in a movie of %3 × %4</source>
+        <translation>un fotograma de %1 × %2 píxeles en un vídeo de %3 × %4</translation>
+    </message>
+    <message>
+        <source>the movie encoder cannot be loaded (%1)</source>
+        <translation>no se puede cargar el codificador de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s palette filters are missing</source>
+        <translation>faltan los filtros de paleta de FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaving</name>
+    <message>
+        <source>Save Run As &amp;Movie…</source>
+        <translation>Guardar animación como &amp;vídeo…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Escribiendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1
+About %2 s left.</source>
+        <translation>%1
+Quedan unos %2 s.</translation>
+    </message>
+    <message>
+        <source>Cannot save the movie as %1: %2.</source>
+        <translation>No se puede guardar el vídeo como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in .%1</source>
+        <translation>el nombre de un vídeo termina en .%1</translation>
+    </message>
+    <message>
+        <source>a movie lasts from %1 to %2 seconds</source>
+        <translation>un vídeo dura de %1 a %2 segundos</translation>
+    </message>
+    <message>
+        <source>a movie has at least one frame a second</source>
+        <translation>un vídeo tiene al menos un fotograma por segundo</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the name has no extension to choose the format by (.png, .jpg)</source>
+        <translation>el nombre no tiene extensión por la que elegir el formato (.png, .jpg)</translation>
+    </message>
+    <message>
+        <source>pictures cannot be written as .%1 files</source>
+        <translation>las imágenes no se pueden escribir como archivos .%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>&amp;Guardar imagen como…</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2.</source>
+        <translation>No se puede guardar la imagen como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+</TS>

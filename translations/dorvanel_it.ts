@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AccessibleFormWindow</name>
+    <message>
+        <source>Runs the drawing animation over the picture</source>
+        <translation>Esegue l’animazione di disegno sull’immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a night photograph; a click on it runs a drawing animation over it.</source>
+        <translation>Mostra una fotografia notturna; un clic su di essa avvia un’animazione di disegno sopra.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Uso: %1 [OPZIONE]...
+</translation>
+    </message>
+    <message>
+        <source>      --help       display this help and exit
+      --version    output version information and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
+-style NAME and -reverse.
+
+In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
+Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
+</source>
+        <translation>      --help       mostra questo aiuto ed esce
+      --version    mostra le informazioni sulla versione ed esce
+
+Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME (xcb,
+wayland, ...), -style NOME e -reverse.
+
+Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
+un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva; al termine di
+un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF).
+</translation>
+    </message>
+</context>
+<context>
+    <name>MovieDialog</name>
+    <message>
+        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
+        <translation>Video MP4, H.264 (*.mp4);;Video WebM, VP9 (*.webm);;Immagine WebP animata (*.webp);;Immagine GIF animata (*.gif)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Save Run As Movie</source>
+        <translation>Salva animazione come video</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 fotogrammi al secondo</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Nome file:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Durata:</translation>
+    </message>
+    <message>
+        <source>Frame &amp;rate:</source>
+        <translation>F&amp;requenza fotogrammi:</translation>
+    </message>
+</context>
+<context>
+    <name>MovieEncoder</name>
+    <message>
+        <source>the window has no picture to make a movie of</source>
+        <translation>la finestra non ha un’immagine da cui fare un video</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg cannot write %1 files</source>
+        <translation>l’FFmpeg di questo sistema non può scrivere file %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg cannot convert the frames for the %1 encoder</source>
+        <translation>FFmpeg non può convertire i fotogrammi per il codificatore %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no %1 encoder for .%2 files</source>
+        <translation>l’FFmpeg di questo sistema non ha un codificatore %1 per i file .%2</translation>
+    </message>
+    <message>
+        <source>the %1 encoder does not start: %2</source>
+        <translation>il codificatore %1 non si avvia: %2</translation>
+    </message>
+    <message>
+        <source>a frame of %1 × %2 pixels in a movie of %3 × %4</source>
+        <translation>un fotogramma di %1 × %2 pixel in un video di %3 × %4</translation>
+    </message>
+    <message>
+        <source>the movie encoder cannot be loaded (%1)</source>
+        <translation>impossibile caricare il codificatore video (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s palette filters are missing</source>
+        <translation>mancano i filtri di tavolozza di FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaving</name>
+    <message>
+        <source>Save Run As &amp;Movie…</source>
+        <translation>Salva animazione come &amp;video…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Scrittura di %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1
+About %2 s left.</source>
+        <translation>%1
+Circa %2 s rimanenti.</translation>
+    </message>
+    <message>
+        <source>Cannot save the movie as %1: %2.</source>
+        <translation>Impossibile salvare il video come %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in .%1</source>
+        <translation>il nome di un video termina in .%1</translation>
+    </message>
+    <message>
+        <source>a movie lasts from %1 to %2 seconds</source>
+        <translation>un video dura da %1 a %2 secondi</translation>
+    </message>
+    <message>
+        <source>a movie has at least one frame a second</source>
+        <translation>un video ha almeno un fotogramma al secondo</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the name has no extension to choose the format by (.png, .jpg)</source>
+        <translation>il nome non ha un’estensione da cui scegliere il formato (.png, .jpg)</translation>
+    </message>
+    <message>
+        <source>pictures cannot be written as .%1 files</source>
+        <translation>le immagini non possono essere scritte come file .%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Divisione per zero</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chiamata di routine o argomento non validi</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Esegui</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copia immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>&amp;Salva immagine come…</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2.</source>
+        <translation>Impossibile salvare l’immagine come %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Salva immagine come</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AccessibleFormWindow</name>
+    <message>
+        <source>Runs the drawing animation over the picture</source>
+        <translation>Executa a animação de desenho sobre a imagem</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a night photograph; a click on it runs a drawing animation over it.</source>
+        <translation>Mostra uma fotografia noturna; um clique nela executa uma animação de desenho por cima.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+</source>
+        <translation>Uso: %1 [OPÇÃO]...
+</translation>
+    </message>
+    <message>
+        <source>      --help       display this help and exit
+      --version    output version information and exit
+
+Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
+-style NAME and -reverse.
+
+In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
+Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
+</source>
+        <translation>      --help       mostra esta ajuda e sai
+      --version    mostra as informações de versão e sai
+
+As opções próprias do Qt também são aceitas, entre elas -platform NOME (xcb,
+wayland, ...), -style NOME e -reverse.
+
+Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
+animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva; quando uma animação
+terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF).
+</translation>
+    </message>
+</context>
+<context>
+    <name>MovieDialog</name>
+    <message>
+        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
+        <translation>Vídeo MP4, H.264 (*.mp4);;Vídeo WebM, VP9 (*.webm);;Imagem WebP animada (*.webp);;Imagem GIF animada (*.gif)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Procurar…</translation>
+    </message>
+    <message>
+        <source>Save Run As Movie</source>
+        <translation>Salvar animação como vídeo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 quadros por segundo</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duração:</translation>
+    </message>
+    <message>
+        <source>Frame &amp;rate:</source>
+        <translation>&amp;Taxa de quadros:</translation>
+    </message>
+</context>
+<context>
+    <name>MovieEncoder</name>
+    <message>
+        <source>the window has no picture to make a movie of</source>
+        <translation>a janela não tem imagem para fazer um vídeo</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg cannot write %1 files</source>
+        <translation>o FFmpeg deste sistema não consegue gravar arquivos %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg cannot convert the frames for the %1 encoder</source>
+        <translation>o FFmpeg não consegue converter os quadros para o codificador %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no %1 encoder for .%2 files</source>
+        <translation>o FFmpeg deste sistema não tem o codificador %1 para arquivos .%2</translation>
+    </message>
+    <message>
+        <source>the %1 encoder does not start: %2</source>
+        <translation>o codificador %1 não inicia: %2</translation>
+    </message>
+    <message>
+        <source>a frame of %1 × %2 pixels in a movie of %3 × %4</source>
+        <translation>um quadro de %1 × %2 pixels em um vídeo de %3 × %4</translation>
+    </message>
+    <message>
+        <source>the movie encoder cannot be loaded (%1)</source>
+        <translation>não é possível carregar o codificador de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s palette filters are missing</source>
+        <translation>faltam os filtros de paleta do FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaving</name>
+    <message>
+        <source>Save Run As &amp;Movie…</source>
+        <translation>Salvar animação como &amp;vídeo…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Gravando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1
+About %2 s left.</source>
+        <translation>%1
+Faltam cerca de %2 s.</translation>
+    </message>
+    <message>
+        <source>Cannot save the movie as %1: %2.</source>
+        <translation>Não é possível salvar o vídeo como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in .%1</source>
+        <translation>o nome de um vídeo termina em .%1</translation>
+    </message>
+    <message>
+        <source>a movie lasts from %1 to %2 seconds</source>
+        <translation>um vídeo dura de %1 a %2 segundos</translation>
+    </message>
+    <message>
+        <source>a movie has at least one frame a second</source>
+        <translation>um vídeo tem pelo menos um quadro por segundo</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the name has no extension to choose the format by (.png, .jpg)</source>
+        <translation>o nome não tem extensão pela qual escolher o formato (.png, .jpg)</translation>
+    </message>
+    <message>
+        <source>pictures cannot be written as .%1 files</source>
+        <translation>imagens não podem ser gravadas como arquivos .%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Estouro</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Divisão por zero</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chamada de procedimento ou argumento inválido</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Executar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>&amp;Salvar imagem como…</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture as %1: %2.</source>
+        <translation>Não é possível salvar a imagem como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Salvar imagem como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+</TS>
