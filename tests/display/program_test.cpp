@@ -73,8 +73,27 @@ int changedPixels(XClient& client, XClient::WindowId window, const QImage& pictu
     return pixelsUnlike(client.capture(window), picture, {}, 4);
 }
 
-TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
-    ChildProcess program(DORVANEL_EXECUTABLE, {}, fixedClockEnvironment());
+// The environment of a user whose desktop speaks the language of the locale given (as LANG names
+// it), with the locale built for the tests.
+std::vector<std::string> userLanguage(const std::string& locale) {
+    return {"LANG=" + locale, "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+            std::string("LOCPATH=") + DORVANEL_TEST_LOCALES};
+}
+
+// Run in U.S. English and in French: whatever the language, the run prints as in U.S. English.
+class ClickedRunTest : public DisplayTest, public testing::WithParamInterface<const char*> {
+protected:
+    // The pointer leaves the click point: xdotool's synchronous move to where the pointer
+    // already is waits for a motion that never comes.
+    void TearDown() override {
+        ChildProcess away("xdotool", {"mousemove", "0", "0"});
+        EXPECT_TRUE(away.waitForExit(10s)) << "xdotool did not finish";
+        DisplayTest::TearDown();
+    }
+};
+
+TEST_P(ClickedRunTest, AMouseClickRunsTheAnimationOverThePicture) {
+    ChildProcess program(DORVANEL_EXECUTABLE, {}, withFixedClock(userLanguage(GetParam())));
     const auto window = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
     ASSERT_TRUE(window) << program.errorOutput();
     const QImage picture(kDorvanelWindow.picture);
@@ -103,6 +122,11 @@ TEST_F(DisplayTest, AMouseClickRunsTheAnimationOverThePicture) {
     ASSERT_TRUE(status) << "still running after a close request";
     EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClickedRunTest, testing::Values("en_US.UTF-8", "fr_FR.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param).substr(0, 5);
+                         });
 
 // A display that will not open is named in one line; a platform plugin that is not there is
 // Qt's to explain, in its own lines.
@@ -143,27 +167,37 @@ TEST(NoDisplay, TheProgramSaysWhyAndEnds) {
 }
 
 // --help and --version need no display; an option the program does not know is named in one line.
+// The help speaks the user's language, as LANGUAGE or LANG name it, or English when the program
+// does not have it; the version and a mistake stay as they are.
 TEST(NoDisplay, TheCommandLineIsAnsweredAsGnuProgramsDo) {
     struct Case {
         std::vector<std::string> arguments;
+        std::vector<std::string> language;
         int status;
         const char* out;
         const char* err;
     };
     const std::string version = std::string(kProgramName) + " " + kShownVersion + "\n";
+    const std::vector<std::string> english = userLanguage("en_US.UTF-8");
+    const std::vector<std::string> german{"LANGUAGE=de", "LANG", "LC_ALL", "LC_MESSAGES"};
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: dorvanel [OPTION]...\n", ""},
-        {{"--version"}, 0, version.c_str(), ""},
-        {{"-platform", "offscreen", "--version"}, 0, version.c_str(), ""},
+        {{"--help"}, english, 0, "Usage: dorvanel [OPTION]...\nShows a night photograph", ""},
+        {{"--help"}, german, 0, "Aufruf: dorvanel [OPTION]...\nZeigt ein nächtliches Foto", ""},
+        {{"--help"}, userLanguage("ja_JP.UTF-8"), 0, "使い方: dorvanel [オプション]...\n", ""},
+        {{"--help"}, userLanguage("fi_FI.UTF-8"), 0, "Usage: dorvanel [OPTION]...\n", ""},
+        {{"--version"}, german, 0, version.c_str(), ""},
+        {{"-platform", "offscreen", "--version"}, english, 0, version.c_str(), ""},
         {{"--frobnicate"},
+         german,
          2,
          "",
          "dorvanel: unrecognized option '--frobnicate' (try 'dorvanel --help')\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.front());
-        ChildProcess program(DORVANEL_EXECUTABLE, c.arguments,
-                             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        SCOPED_TRACE(c.arguments.front() + " in " + c.language.front());
+        std::vector<std::string> environment{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        environment.insert(environment.end(), c.language.begin(), c.language.end());
+        ChildProcess program(DORVANEL_EXECUTABLE, c.arguments, environment);
         const auto status = program.waitForExit(10s);
         ASSERT_TRUE(status);
         EXPECT_TRUE(exitedWith(status, c.status)) << statusText(status);
