@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop finds there.
-# Usage: install_test.sh BUILD_DIR APP_ID ICON_SIZE...
+# Usage: install_test.sh BUILD_DIR APP_ID LANGUAGES ICON_SIZE...
+# (LANGUAGES: the languages the program speaks beside English, as a CMake list: de;fr;...)
 set -euo pipefail
 
 build_dir=$1
 app_id=$2
-icon_sizes=("${@:3}")
+IFS=";" read -r -a languages <<<"$3"
+icon_sizes=("${@:4}")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -22,6 +24,15 @@ nm -D --defined-only "$module" | grep -q ' dorvanelOpenMovieEncoder$' ||
 desktop-file-validate "$root/usr/share/applications/dorvanel.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "the metainfo file does not validate"
+# Both in every language the program speaks; the program's name in none but its own.
+for language in "${languages[@]}"; do
+    grep -q "^Comment\[$language\]=" "$root/usr/share/applications/dorvanel.desktop" ||
+        fail "the desktop entry has no comment in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no summary in $language"
+done
+! grep -q '^Name\[' "$root/usr/share/applications/dorvanel.desktop" ||
+    fail "the desktop entry translates the program's name"
 
 # A PNG's width and height are the two big-endian words at bytes 16 to 23.
 for size in "${icon_sizes[@]}"; do

@@ -19,7 +19,8 @@ deb=$(ls "$scratch"/out/dorvanel_"$version"_*.deb) || fail "no package built"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found"
 # Public Qt only: any Qt 6 release from the one it was built with on will do.
 ! dpkg-deb -f "$deb" Depends | grep -q 'qt6-base-abi' || fail "tied to one Qt build"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Qt's Wayland platform not recommended"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk" ] ||
+    fail "Qt's Wayland platform, its translations or the CJK fonts not recommended"
 
 dpkg -x "$deb" "$scratch/root"
 icons=(usr/share/icons/hicolor/scalable/apps/dorvanel.svg)
