@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-wayland fonts-dejavu-core fonts-noto-cjk
+    qt6-base-dev qt6-wayland libfontconfig-dev fonts-dejavu-core fonts-noto-cjk
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext locales
     libjpeg62-turbo-dev liblcms2-dev
     libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev

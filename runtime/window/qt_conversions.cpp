@@ -1,8 +1,36 @@
 #include "qt_conversions.h"
 
 #include <cstdint>
+#include <fontconfig/fontconfig.h>
 
 namespace dorvanel {
+
+namespace {
+
+// The family fontconfig chooses for a family name (and sans-serif after it, as the style hint
+// asks) for a U.S. English reader. The window's texts are the program's own and U.S. English in
+// every locale; left to the locale, a Japanese or Chinese one would give a CJK font's Latin
+// letters, other line heights, and so another picture from the same run.
+QString englishFamily(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("en"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* matched = nullptr;
+    QString chosen = QString::fromUtf8(family); // Qt's own choice, should fontconfig have none
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+        chosen = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return chosen;
+}
+
+} // namespace
 
 QColor toQColor(ColourValue value) {
     // -1, the colour of a place outside the area, draws as white: only the low 24 bits count.
@@ -16,7 +44,7 @@ ColourValue toColourValue(QRgb rgb) {
 }
 
 QFont toQFont(const FontSettings& settings) {
-    QFont font(QString::fromUtf8(settings.family));
+    QFont font(englishFamily(settings.family));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(settings.pointSize);
     font.setWeight(static_cast<QFont::Weight>(settings.weight));

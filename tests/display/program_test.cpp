@@ -80,7 +80,8 @@ std::vector<std::string> userLanguage(const std::string& locale) {
             std::string("LOCPATH=") + DORVANEL_TEST_LOCALES};
 }
 
-// Run in U.S. English and in French: whatever the language, the run prints as in U.S. English.
+// Run in U.S. English, French and Japanese: whatever the language, the run prints as in U.S.
+// English, in the same fonts (a Japanese locale would otherwise choose a CJK font for them).
 class ClickedRunTest : public DisplayTest, public testing::WithParamInterface<const char*> {
 protected:
     // The pointer leaves the click point: xdotool's synchronous move to where the pointer
@@ -123,7 +124,8 @@ TEST_P(ClickedRunTest, AMouseClickRunsTheAnimationOverThePicture) {
     EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ClickedRunTest, testing::Values("en_US.UTF-8", "fr_FR.UTF-8"),
+INSTANTIATE_TEST_SUITE_P(Languages, ClickedRunTest,
+                         testing::Values("en_US.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param).substr(0, 5);
                          });
