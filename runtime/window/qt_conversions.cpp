@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <fontconfig/fontconfig.h>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 namespace dorvanel {
 
@@ -11,7 +15,7 @@ namespace {
 // asks) for a U.S. English reader. The window's texts are the program's own and U.S. English in
 // every locale; left to the locale, a Japanese or Chinese one would give a CJK font's Latin
 // letters, other line heights, and so another picture from the same run.
-QString englishFamily(const char* family) {
+QString matchEnglishFamily(const char* family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
@@ -28,6 +32,18 @@ QString englishFamily(const char* family) {
         FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return chosen;
+}
+
+// A match takes a few milliseconds of start-up and the window's fonts share one family: each
+// family is matched once. Movies draw their frames on a thread of their own.
+QString englishFamily(const char* family) {
+    static std::mutex guard;
+    static std::map<std::string, QString, std::less<>> chosen;
+    const std::lock_guard lock(guard);
+    const auto known = chosen.find(std::string_view(family));
+    if (known != chosen.end())
+        return known->second;
+    return chosen.emplace(family, matchEnglishFamily(family)).first->second;
 }
 
 } // namespace
