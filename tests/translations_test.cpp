@@ -108,6 +108,11 @@ QStringList acceleratorFaults(const QStringList& texts) {
     return faults;
 }
 
+// The locale's name without its character set, as QLocale takes it: "de_DE".
+QString localeName(const Language& language) {
+    return QString::fromLatin1(language.locale).section('.', 0, 0);
+}
+
 std::string said(const QStringList& texts) {
     return texts.join(" | ").toStdString();
 }
@@ -147,9 +152,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(std::setlocale(LC_ALL, GetParam().locale), nullptr)
             << GetParam().locale << " is not built: LOCPATH is " << qgetenv("LOCPATH").data();
-        const QString name = QString::fromLatin1(GetParam().locale).section('.', 0, 0);
-        translations_ =
-            Translations::load(QLocale(name).uiLanguages(), kProgramName, kTranslationsFolder);
+        translations_ = Translations::load(QLocale(localeName(GetParam())).uiLanguages(),
+                                           kProgramName, kTranslationsFolder);
         translations_.install();
     }
 
@@ -187,11 +191,10 @@ TEST_P(TranslationsTest, TheRunPrintsAsInUnitedStatesEnglish) {
         ASSERT_EQ(displayText(printed_[i]), english_[i]) << "line " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TranslationsTest, testing::ValuesIn(kLanguages),
-    [](const testing::TestParamInfo<Language>& param) {
-        return QString::fromLatin1(param.param.locale).section('.', 0, 0).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& param) {
+                             return localeName(param.param).toStdString();
+                         });
 
 } // namespace
 } // namespace dorvanel

@@ -34,8 +34,8 @@ QString matchEnglishFamily(const char* family) {
     return chosen;
 }
 
-// A match takes a few milliseconds of start-up and the window's fonts share one family: each
-// family is matched once. Movies draw their frames on a thread of their own.
+// Each family is matched once: the window's three fonts share one, and every match adds to the
+// start-up. Movies draw their frames on a thread of their own, hence the lock.
 QString englishFamily(const char* family) {
     static std::mutex guard;
     static std::map<std::string, QString, std::less<>> chosen;
