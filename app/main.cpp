@@ -1,8 +1,9 @@
-#include "movie_saving.h"
 #include "project.h"
+#include "window_features.h"
 
 int main(int argc, char** argv) {
     dorvanel::ProjectDescription project = dorvanel::dorvanelProject();
-    project.addToWindow = dorvanel::addMovieSaving;
+    project.options = dorvanel::WindowFeatures::options();
+    project.addToWindow = dorvanel::addWindowFeatures;
     return dorvanel::start(argc, argv, project);
 }

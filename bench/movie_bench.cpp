@@ -9,10 +9,10 @@
 #include "median.h"
 #include "movie_encoder.h"
 #include "movie_format.h"
-#include "movie_saving.h"
 #include "movie_writer.h"
 #include "qt_conversions.h"
 #include "run_frames.h"
+#include "run_recording.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -70,20 +70,20 @@ double encodeFrames(const std::vector<QImage>& frames, const QString& path) {
 
 void BM_MovieOfARun(benchmark::State& state) {
     FormWindow window(kDorvanelWindow, Click);
-    MovieSaving saving(window, kDorvanelWindow);
+    const RunRecording recording(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window never showed");
         return;
     }
     window.runs().click();
-    const RecordedRun& run = *saving.lastRun();
+    const RecordedRun& run = *recording.lastRun();
     const FieldLooks looks(kDorvanelWindow, run, 1.0);
     std::vector<QImage> frames;
     RunFrames frameMaker(run, looks, drawingStyle(kDorvanelWindow));
     const int count = kSeconds * kRate;
     for (int frame = 0; frame < count; ++frame)
-        frames.push_back(frameMaker.after(stepsShownBy(frame, count, run.steps())));
+        frames.push_back(frameMaker.after(stepsShownAt(frame, count - 1, run.steps())));
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("run.mp4");

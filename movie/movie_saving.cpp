@@ -23,37 +23,35 @@ constexpr int kProgressSteps = 1000;
 
 } // namespace
 
-MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings)
+MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings,
+                         const RunRecording& recording)
     : window_(window), settings_(settings), ask_(MovieDialog::ask),
-      action_(QCoreApplication::translate("MovieSaving", "Save Run As &Movie…")) {
+      action_(QCoreApplication::translate("MovieSaving", "Save Run As &Movie…")),
+      recording_(recording) {
     action_.setEnabled(false); // until a run has completed
     window.actions().add(action_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     connect(&action_, &QAction::triggered, this, [this] { saveRunAsMovie(); });
-    window.runs().watch(this);
+    window.runs().watch(*this);
 }
 
 MovieSaving::~MovieSaving() {
-    window_.runs().watch(nullptr);
+    window_.runs().unwatch(*this);
     cancelled_ = true;
     if (worker_.joinable())
         worker_.join();
 }
 
 Form& MovieSaving::beginRun(Form& form) {
-    recorder_.emplace(form, runStartOf(window_));
-    return *recorder_;
+    return form;
 }
 
 void MovieSaving::endRun(bool completed) {
-    if (completed) {
-        lastRun_ = recorder_->take();
+    if (completed)
         action_.setEnabled(!isWriting());
-    }
-    recorder_.reset();
 }
 
 void MovieSaving::saveRunAsMovie() {
-    if (!lastRun_ || isWriting())
+    if (!recording_.lastRun() || isWriting())
         return;
     const QString name = pictureFileName(QCoreApplication::applicationName(),
                                          QDateTime::currentDateTime(), movieExtensions().first());
@@ -65,7 +63,7 @@ void MovieSaving::saveRunAsMovie() {
 // The fields' looks are drawn here, where widgets may draw; the frames and the encoding are the
 // worker's. The worker holds the run it records, whatever runs come meanwhile.
 void MovieSaving::write(const MovieRequest& request) {
-    const std::shared_ptr<const RecordedRun> run = lastRun_;
+    const std::shared_ptr<const RecordedRun> run = recording_.lastRun();
     auto looks =
         std::make_shared<const FieldLooks>(settings_, *run, run->start().area.devicePixelRatio());
     writingLabel_ = QCoreApplication::translate("MovieSaving", "Writing %1…")
@@ -121,16 +119,12 @@ void MovieSaving::showProgress(double done) {
 void MovieSaving::finish(const MovieRequest& request, const MovieOutcome& outcome) {
     worker_.join();
     progress_.reset();
-    action_.setEnabled(lastRun_ != nullptr);
+    action_.setEnabled(recording_.lastRun() != nullptr);
     if (outcome.status == MovieOutcome::Status::Failed)
         QMessageBox::warning(
             &window_, QCoreApplication::applicationName(),
             QCoreApplication::translate("MovieSaving", "Cannot save the movie as %1: %2.")
                 .arg(QDir::toNativeSeparators(request.path), outcome.failure));
-}
-
-std::unique_ptr<QObject> addMovieSaving(FormWindow& window, const FormSettings& settings) {
-    return std::make_unique<MovieSaving>(window, settings);
 }
 
 } // namespace dorvanel

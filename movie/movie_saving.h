@@ -3,8 +3,7 @@
 #include "click_runs.h"
 #include "form_settings.h"
 #include "movie_writer.h"
-#include "recorded_run.h"
-#include "run_recorder.h"
+#include "run_recording.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -20,15 +19,16 @@ namespace dorvanel {
 
 class FormWindow;
 
-// "Save Run As Movie…" (Ctrl+Shift+S) on a window: every run is recorded as it draws, the last
-// one that completed is kept, and the action makes a movie of it on a thread of its own, with a
-// progress dialog that can cancel it. The window goes on working meanwhile.
+// "Save Run As Movie…" (Ctrl+Shift+S) on a window: a movie of the last run the recording kept,
+// made on a thread of its own, with a progress dialog that can cancel it. The window goes on
+// working meanwhile.
 class MovieSaving final : public QObject, private RunWatcher {
 public:
     using AskForMovie =
         std::function<std::optional<MovieRequest>(QWidget& window, const MovieRequest& suggested)>;
 
-    MovieSaving(FormWindow& window, const FormSettings& settings);
+    // Watches the runs after the recording, which it takes made.
+    MovieSaving(FormWindow& window, const FormSettings& settings, const RunRecording& recording);
     // Stops a movie under way, which then leaves no file.
     ~MovieSaving() override;
 
@@ -38,7 +38,6 @@ public:
     void saveRunAsMovie();
 
     [[nodiscard]] QAction& action() noexcept { return action_; }
-    [[nodiscard]] const RecordedRun* lastRun() const noexcept { return lastRun_.get(); }
     [[nodiscard]] bool isWriting() const noexcept { return worker_.joinable(); }
     // The progress dialog while a movie is written, else null.
     [[nodiscard]] QProgressDialog* progress() noexcept { return progress_.get(); }
@@ -56,8 +55,7 @@ private:
     const FormSettings& settings_;
     AskForMovie ask_;
     QAction action_;
-    std::optional<RunRecorder> recorder_;
-    std::shared_ptr<const RecordedRun> lastRun_;
+    const RunRecording& recording_;
 
     std::thread worker_;
     std::atomic<bool> cancelled_ = false;
@@ -66,9 +64,5 @@ private:
     QElapsedTimer writing_;
     QElapsedTimer sinceReport_; // the worker's
 };
-
-// The movie saving for the window, as the program adds it.
-[[nodiscard]] std::unique_ptr<QObject> addMovieSaving(FormWindow& window,
-                                                      const FormSettings& settings);
 
 } // namespace dorvanel

@@ -22,7 +22,7 @@ std::vector<QImage> paletteSamples(const RecordedRun& run, const FieldLooks& fie
     RunFrames frameMaker(run, fields, style);
     std::vector<QImage> samples;
     for (const int frame : {0, frames / 2, frames - 1})
-        samples.push_back(frameMaker.after(stepsShownBy(frame, frames, run.steps())));
+        samples.push_back(frameMaker.after(stepsShownAt(frame, frames - 1, run.steps())));
     return samples;
 }
 
@@ -58,7 +58,7 @@ MovieOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
     const double shares = frames + 1.0;
     for (int frame = 0; frame < frames; ++frame) {
         if (const auto missed =
-                encoder->add(frameMaker.after(stepsShownBy(frame, frames, run.steps()))))
+                encoder->add(frameMaker.after(stepsShownAt(frame, frames - 1, run.steps()))))
             return failed(*missed);
         if (!progress((frame + 1) / shares))
             return {MovieOutcome::Status::Cancelled, {}};

@@ -14,14 +14,33 @@ RunFrames::RunFrames(const RecordedRun& run, const FieldLooks& fields, DrawingSu
 }
 
 QImage RunFrames::after(int steps) {
-    const auto calls = run_.callsUpTo(steps);
-    for (; replayed_ < calls.size(); ++replayed_)
-        replay(calls[replayed_]);
+    drawUpTo(steps);
     QImage frame = form_.image().copy();
     QPainter painter(&frame);
+    paintFields(painter);
+    return frame;
+}
+
+void RunFrames::paintAfter(QPainter& painter, int steps) {
+    drawUpTo(steps);
+    painter.drawImage(QPointF(0, 0), form_.image());
+    paintFields(painter);
+}
+
+void RunFrames::drawUpTo(int steps) {
+    const auto calls = run_.callsUpTo(steps);
+    if (calls.size() < replayed_) {
+        form_.startFrom(run_.start().area, run_.start().position);
+        texts_ = run_.start().texts;
+        replayed_ = 0;
+    }
+    for (; replayed_ < calls.size(); ++replayed_)
+        replay(calls[replayed_]);
+}
+
+void RunFrames::paintFields(QPainter& painter) const {
     for (int field = 0; field < 2; ++field)
         fields_.draw(painter, field, texts_[static_cast<std::size_t>(field)]);
-    return frame;
 }
 
 void RunFrames::replay(const RecordedRun::Call& call) {
@@ -34,12 +53,15 @@ void RunFrames::replay(const RecordedRun::Call& call) {
     }
 }
 
-// Rounded half up: frame k shows round(k × steps / (frames − 1)) steps.
-int stepsShownBy(int frame, int frames, int steps) {
-    if (frames <= 1)
+// Rounded half up, in whole numbers, so that a movie's frame and a playback's moment at the same
+// share show the same step.
+int stepsShownAt(long long elapsed, long long length, int steps) {
+    if (length <= 0 || elapsed >= length)
         return steps;
-    const long long twice = 2LL * frame * steps + (frames - 1);
-    return static_cast<int>(twice / (2LL * (frames - 1)));
+    if (elapsed <= 0)
+        return 0;
+    const long long twice = 2 * elapsed * steps + length;
+    return static_cast<int>(twice / (2 * length));
 }
 
 } // namespace dorvanel

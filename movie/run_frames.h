@@ -18,8 +18,11 @@ class RunFrames {
 public:
     RunFrames(const RecordedRun& run, const FieldLooks& fields, DrawingSurface::Style style);
 
-    // The window once the run's first `steps` steps are drawn. Steps only go forward.
+    // The window once the run's first `steps` steps are drawn.
     [[nodiscard]] QImage after(int steps);
+
+    // The same picture painted with its top-left corner at the painter's origin, with no copy.
+    void paintAfter(QPainter& painter, int steps);
 
 private:
     class AreaView final : public FormView {
@@ -40,7 +43,10 @@ private:
         void setText(std::string_view) override {}
     };
 
+    // Brings the drawing to the step: forward call by call, backward from the run's start.
+    void drawUpTo(int steps);
     void replay(const RecordedRun::Call& call);
+    void paintFields(QPainter& painter) const;
 
     const RecordedRun& run_;
     const FieldLooks& fields_;
@@ -51,8 +57,10 @@ private:
     std::array<QString, 2> texts_;
 };
 
-// The step a frame of a movie shows: the run's steps spread evenly over its frames, the first
-// frame before any step and the last after all of them.
-[[nodiscard]] int stepsShownBy(int frame, int frames, int steps);
+// The steps shown at a moment of a showing of the run, a movie's frame or a playback's time: the
+// run's steps spread evenly over its length, none at its start and all at its end, so that at
+// `elapsed` of `length` the first round(elapsed × steps / length) are drawn. A length of 0 or
+// less shows them all.
+[[nodiscard]] int stepsShownAt(long long elapsed, long long length, int steps);
 
 } // namespace dorvanel

@@ -39,12 +39,62 @@ TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
     }
 }
 
+std::string noMinus(std::string_view value) {
+    return value.starts_with('-') ? "negative value '" + std::string(value) + "'" : std::string();
+}
+
+// A program's own options, as GNU's getopt_long reads long options: a value joined by '=' where
+// it is optional, joined or next where it is required.
+const ProgramOption kOptions[] = {
+    {"slow", ProgramOption::Value::Optional, "      --slow[=S]  slowly\n", noMinus},
+    {"saver", ProgramOption::Value::None, "      --saver     saves\n"},
+    {"into", ProgramOption::Value::Required, "      --into=ID   into ID\n", noMinus},
+};
+
+TEST(CommandLine, ReadsTheProgramsOwnOptionsAndTheirValues) {
+    struct Case {
+        std::vector<const char*> arguments;
+        GivenOptions given;
+        const char* mistake = "";
+    };
+    const Case cases[] = {
+        {{"--slow"}, {{"slow", std::nullopt}}},
+        {{"--slow=20", "--saver"}, {{"slow", "20"}, {"saver", std::nullopt}}},
+        {{"--into", "0x2a", "-platform", "xcb"}, {{"into", "0x2a"}}},
+        {{"--into=7"}, {{"into", "7"}}},
+        {{"--slow", "20"}, {}, "unexpected argument '20'"},
+        {{"--saver=yes"}, {}, "option '--saver' doesn't allow an argument"},
+        {{"--into"}, {}, "option '--into' requires an argument"},
+        {{"--slow=-1"}, {}, "negative value '-1' for '--slow'"},
+        {{"--into", "-5"}, {}, "negative value '-5' for '--into'"},
+        {{"-slow"}, {}, "unrecognized option '-slow'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"dorvanel"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine read =
+            CommandLine::read(static_cast<int>(argv.size()), argv.data(), kOptions);
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(read.mistake, c.mistake);
+        EXPECT_EQ(read.request, *c.mistake ? Request::Mistake : Request::Run);
+        if (!*c.mistake) {
+            EXPECT_EQ(read.given, c.given);
+        }
+    }
+}
+
 TEST(CommandLine, AnswersAsGnuProgramsDo) {
-    const std::string help = helpText("dorvanel", "Draws.", Translations());
-    EXPECT_TRUE(help.starts_with("Usage: dorvanel [OPTION]...\nDraws.\n")) << help;
-    for (const char* mention :
-         {"--help", "--version", "-platform", "F5", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+Shift+S"})
+    const std::string help =
+        helpText("dorvanel", {"Draws.", kOptions, "In the window: F5.\n"}, Translations());
+    EXPECT_TRUE(help.starts_with("Usage: dorvanel [OPTION]...\nDraws.\n\n"
+                                 "      --slow[=S]  slowly\n"
+                                 "      --saver     saves\n"
+                                 "      --into=ID   into ID\n"
+                                 "      --help "))
+        << help;
+    for (const char* mention : {"--help", "--version", "-platform"})
         EXPECT_NE(help.find(mention), std::string::npos) << mention;
+    EXPECT_TRUE(help.ends_with("\nIn the window: F5.\n")) << help;
     EXPECT_EQ(versionText("dorvanel", "1.00"), "dorvanel 1.00\n");
 }
 

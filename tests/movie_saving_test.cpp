@@ -93,12 +93,14 @@ TEST_F(MovieSavingTest, TheEntryIsInTheMenuAndWaitsForARun) {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    EXPECT_EQ(entries.last(), "Save Run As &Movie…");
+    // Last of the entries that work on the runs and the picture, before those of the view.
+    EXPECT_EQ(entries.at(entries.indexOf("") - 1), "Save Run As &Movie…");
 
     FormWindow fresh(kDorvanelWindow, Click);
-    MovieSaving saving(fresh, kDorvanelWindow);
+    const RunRecording recording(fresh);
+    MovieSaving saving(fresh, kDorvanelWindow, recording);
     EXPECT_FALSE(saving.action().isEnabled()) << "a movie of no run";
-    EXPECT_EQ(saving.lastRun(), nullptr);
+    EXPECT_EQ(recording.lastRun(), nullptr);
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 #include "test_facts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", dorvanel::kOffscreenPlatform);
+    // What the program remembers goes to a folder of this process's own, since tests of the same
+    // program may run side by side.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication application(argc, argv);
     QApplication::setApplicationName(dorvanel::kProgramName);
     testing::InitGoogleTest(&argc, argv);

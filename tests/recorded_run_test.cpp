@@ -13,7 +13,7 @@ namespace {
 using RecordedRunTest = RecordedWindowRun;
 
 TEST_F(RecordedRunTest, TheRecordingGivesBackTheWindowBeforeAndAfterTheRun) {
-    ASSERT_NE(saving_->lastRun(), nullptr) << "no run kept";
+    ASSERT_NE(recording_->lastRun(), nullptr) << "no run kept";
     EXPECT_EQ(run().steps(), 2033);
     const FieldLooks looks(kDorvanelWindow, run(), 1.0);
     RunFrames frames(run(), looks, drawingStyle(kDorvanelWindow));
@@ -29,6 +29,10 @@ TEST_F(RecordedRunTest, TheRecordingGivesBackTheWindowBeforeAndAfterTheRun) {
 
     const QImage last = frames.after(run().steps());
     EXPECT_EQ(pixelsUnlike(last, *after_), 0) << "the last frame is not the window after the run";
+
+    // Going back starts again from the run's start, and lands on the same pictures.
+    EXPECT_EQ(pixelsUnlike(frames.after(1), oneStep), 0) << "a step back is not the step";
+    EXPECT_EQ(pixelsUnlike(frames.after(0), first), 0) << "back to the start is not the start";
 }
 
 TEST_F(RecordedRunTest, TheRecordingHoldsLittleBeyondOnePicture) {
@@ -36,15 +40,20 @@ TEST_F(RecordedRunTest, TheRecordingHoldsLittleBeyondOnePicture) {
     EXPECT_LT(static_cast<double>(run().memoryBytes()), 1.5 * picture);
 }
 
-TEST(StepsShownBy, SpreadsTheStepsEvenlyRoundingHalfUp) {
+// A movie's frame k of n is the moment k of n - 1; a playback's moment is its time in
+// milliseconds of its length.
+TEST(StepsShownAt, SpreadsTheStepsEvenlyRoundingHalfUp) {
     struct Case {
-        int frame, frames, steps, shown;
+        long long elapsed, length;
+        int steps, shown;
     };
-    for (const Case c : {Case{0, 600, 2033, 0}, Case{599, 600, 2033, 2033}, Case{1, 600, 2033, 3},
-                         Case{1, 3, 5, 3}, Case{1, 5, 2, 1}, Case{0, 1, 2033, 2033},
-                         Case{7199, 7200, 2033, 2033}, Case{1, 7200, 2033, 0}}) {
-        EXPECT_EQ(stepsShownBy(c.frame, c.frames, c.steps), c.shown)
-            << c.frame << " of " << c.frames << " over " << c.steps << " steps";
+    for (const Case c :
+         {Case{0, 599, 2033, 0}, Case{599, 599, 2033, 2033}, Case{1, 599, 2033, 3},
+          Case{1, 2, 5, 3}, Case{1, 4, 2, 1}, Case{0, 0, 2033, 2033}, Case{7199, 7199, 2033, 2033},
+          Case{1, 7199, 2033, 0}, Case{5000, 10000, 2033, 1017}, Case{-3, 10000, 2033, 0},
+          Case{12000, 10000, 2033, 2033}}) {
+        EXPECT_EQ(stepsShownAt(c.elapsed, c.length, c.steps), c.shown)
+            << c.elapsed << " of " << c.length << " over " << c.steps << " steps";
     }
 }
 

@@ -22,6 +22,8 @@ namespace {
         .summary = "",
         .desktopFileName = name,
         .translationsFolder = "",
+        .options = {},
+        .windowHelp = nullptr,
         .addToWindow = nullptr,
     };
     char program[] = "start_test";

@@ -6,11 +6,11 @@
 #include "display_text.h"
 #include "form_window.h"
 #include "movie_dialog.h"
-#include "movie_saving.h"
 #include "picture_file.h"
 #include "program.h"
 #include "recording_form.h"
 #include "translations.h"
+#include "window_features.h"
 #include "window_settings.h"
 
 #include <QAbstractButton>
@@ -36,52 +36,67 @@ struct Language {
     const char* unknownFormat; // why a picture cannot be written as .xyz
 };
 
-const QStringList kEnglishMenu{"&Run", "&Copy Picture", "&Save Picture As…", "Save Run As &Movie…"};
+const QStringList kEnglishMenu{"&Run",
+                               "&Copy Picture",
+                               "&Save Picture As…",
+                               "Save Run As &Movie…",
+                               "Watch Run &Again",
+                               "Slo&w Motion",
+                               "Slow Motion &Length",
+                               "&Full Screen"};
 
 const Language kLanguages[] = {
     {"en_US.UTF-8", "", kEnglishMenu, "Save Run As Movie", "Save",
      "pictures cannot be written as .xyz files"},
     {"de_DE.UTF-8",
      "de",
-     {"&Ausführen", "Bild &kopieren", "Bild &speichern unter…", "Lauf als &Film speichern…"},
+     {"&Ausführen", "Bild &kopieren", "Bild &speichern unter…", "Lauf als &Film speichern…",
+      "Lauf &noch einmal ansehen", "&Zeitlupe", "Zeitlupen&länge", "&Vollbild"},
      "Lauf als Film speichern",
      "Speichern",
      "Bilder können nicht als .xyz-Dateien geschrieben werden"},
     {"fr_FR.UTF-8",
      "fr",
      {"&Lancer", "&Copier l’image", "&Enregistrer l’image sous…",
-      "Enregistrer l’animation en &vidéo…"},
+      "Enregistrer l’animation en &vidéo…", "Revoir l’&animation", "&Ralenti", "&Durée du ralenti",
+      "&Plein écran"},
      "Enregistrer l’animation en vidéo",
      "Enregistrer",
      "les images ne peuvent pas être écrites en fichiers .xyz"},
     {"es_ES.UTF-8",
      "es",
-     {"&Ejecutar", "&Copiar imagen", "&Guardar imagen como…", "Guardar animación como &vídeo…"},
+     {"&Ejecutar", "&Copiar imagen", "&Guardar imagen como…", "Guardar animación como &vídeo…",
+      "Ve&r de nuevo la animación", "Cámara &lenta", "&Duración de la cámara lenta",
+      "&Pantalla completa"},
      "Guardar animación como vídeo",
      "Guardar",
      "las imágenes no se pueden escribir como archivos .xyz"},
     {"it_IT.UTF-8",
      "it",
-     {"&Esegui", "&Copia immagine", "&Salva immagine come…", "Salva animazione come &video…"},
+     {"&Esegui", "&Copia immagine", "&Salva immagine come…", "Salva animazione come &video…",
+      "Ri&guarda l’animazione", "&Rallentatore", "&Durata del rallentatore", "Schermo &intero"},
      "Salva animazione come video",
      "Salva",
      "le immagini non possono essere scritte come file .xyz"},
     {"pt_BR.UTF-8",
      "pt_BR",
-     {"&Executar", "&Copiar imagem", "&Salvar imagem como…", "Salvar animação como &vídeo…"},
+     {"&Executar", "&Copiar imagem", "&Salvar imagem como…", "Salvar animação como &vídeo…",
+      "Assistir à animação de &novo", "Câmera &lenta", "&Duração da câmera lenta", "&Tela cheia"},
      "Salvar animação como vídeo",
      "Salvar",
      "imagens não podem ser gravadas como arquivos .xyz"},
     {"ja_JP.UTF-8",
      "ja",
      {"実行(&R)", "画像をコピー(&C)", "名前を付けて画像を保存(&S)…",
-      "アニメーションを動画として保存(&M)…"},
+      "アニメーションを動画として保存(&M)…", "もう一度再生(&A)", "スローモーション(&W)",
+      "スローモーションの長さ(&L)", "全画面表示(&F)"},
      "アニメーションを動画として保存",
      "保存",
      "画像は .xyz ファイルとして書き出せません"},
     {"zh_CN.UTF-8",
      "zh_CN",
-     {"运行(&R)", "复制图片(&C)", "图片另存为(&S)…", "将动画保存为视频(&M)…"},
+     {"运行(&R)", "复制图片(&C)", "图片另存为(&S)…", "将动画保存为视频(&M)…", "再次观看(&A)",
+      "慢动作(&W)", "慢动作时长(&L)", "全屏(&F)"},
      "将动画保存为视频",
      "保存",
      "图片无法写为 .xyz 文件"},
@@ -119,8 +134,10 @@ std::string said(const QStringList& texts) {
 
 QStringList menuEntries(FormWindow& window) {
     QStringList entries;
-    for (const QAction* action : window.findChild<QMenu*>()->actions())
-        entries << action->text();
+    for (const QAction* action : window.findChild<QMenu*>()->actions()) {
+        if (!action->isSeparator())
+            entries << action->text();
+    }
     return entries;
 }
 
@@ -169,7 +186,7 @@ TEST_P(TranslationsTest, TheMenuTheDialogAndTheMessagesSpeakTheLanguage) {
     EXPECT_EQ(translations_.language().toStdString(), language.translation);
 
     FormWindow window(kDorvanelWindow, Click);
-    const auto saving = addMovieSaving(window, kDorvanelWindow);
+    const auto features = addWindowFeatures(window, kDorvanelWindow, {});
     const QStringList menu = menuEntries(window);
     EXPECT_EQ(said(menu), said(language.menu));
     EXPECT_EQ(said(acceleratorFaults(menu)), "");

@@ -128,8 +128,8 @@ TEST_F(WindowActionsTest, ARightClickOpensTheMenuAndRunsNothing) {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text() + " " + action->shortcut().toString();
-    EXPECT_EQ(entries,
-              QStringList({"&Run F5", "&Copy Picture Ctrl+Shift+C", "&Save Picture As… Ctrl+S"}));
+    EXPECT_EQ(entries, QStringList({"&Run F5", "&Copy Picture Ctrl+Shift+C",
+                                    "&Save Picture As… Ctrl+S", " ", "&Full Screen F11"}));
     menu->actions().first()->trigger();
     EXPECT_EQ(clicks_, 1);
     menu->close();

@@ -14,7 +14,7 @@ packages=(
     libx11-dev xvfb xauth
     desktop-file-utils appstream xdotool
     devscripts lintian dpkg-dev openbox
-    sway wayvnc grim wl-clipboard xclip
+    sway wayvnc grim wl-clipboard xclip xscreensaver
     dbus-daemon at-spi2-core python3-pyatspi python3-xlib faketime
 )
 

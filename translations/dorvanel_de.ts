@@ -21,26 +21,65 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
+einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es. Nach dem Ende
+eines Laufs speichert Strg+Umschalt+S ihn als Film (MP4, WebM, WebP oder GIF),
+und Strg+R spielt ihn noch einmal langsam ab; Strg+M spielt jeden Lauf langsam ab.
+Während ein Lauf abgespielt wird, hält die Leertaste an, Links und Rechts gehen
+einen Schritt, Pos1 und Ende springen an Anfang und Ende, Esc beendet ihn.
+F11 zeigt das Fenster im Vollbild, Esc verlässt es.
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=SEKUNDEN] jeden Lauf langsam im Fenster abspielen, über SEKUNDEN
+                               (wie zuletzt im Menü eingestellt, sonst 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            Läufe nacheinander im Vollbild zeigen, bis eine Taste,
+                               ein Klick oder eine Bewegung des Zeigers kommt
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   der Bildschirmschoner als XScreenSaver-Modul, in das
+                               Fenster von XScreenSaver gezeichnet, sonst über den
+                               Bildschirm (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           der Bildschirmschoner, in das X11-Fenster ID gezeichnet
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       diese Hilfe anzeigen und beenden
-      --version    Versionsinformation anzeigen und beenden
+        <translation>      --help                   diese Hilfe anzeigen und beenden
+      --version                Versionsinformation anzeigen und beenden
 
 Qts eigene Optionen werden ebenfalls angenommen, darunter -platform NAME (xcb,
 wayland, ...), -style NAME und -reverse.
-
-Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
-einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es; nach dem Ende
-eines Laufs speichert Strg+Umschalt+S diesen Lauf als Film (MP4, WebM, WebP oder
-GIF).
 </translation>
     </message>
 </context>
@@ -185,6 +224,25 @@ Noch etwa %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>Lauf &amp;noch einmal ansehen</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>&amp;Zeitlupe</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>Zeitlupen&amp;länge</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>&amp;%1 s</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -213,6 +271,10 @@ Noch etwa %2 s.</translation>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 </TS>

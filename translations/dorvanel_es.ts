@@ -21,26 +21,67 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
+una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda. Cuando
+una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
+WebM, WebP o GIF) y Control+R la vuelve a mostrar a cámara lenta; Control+M
+muestra cada animación a cámara lenta. Mientras se reproduce, Espacio la pausa,
+Izquierda y Derecha avanzan paso a paso, Inicio y Fin van al principio y al
+final, y Escape la detiene. F11 muestra la ventana a pantalla completa, y
+Escape sale de ella.
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=SEGUNDOS] muestra cada animación a cámara lenta en la ventana,
+                               en SEGUNDOS (como lo dejó el menú, si no 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            muestra animaciones una tras otra a pantalla
+                               completa, hasta una tecla, un clic o un movimiento
+                               del puntero
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   el salvapantallas como módulo de XScreenSaver, dibujado
+                               en la ventana de XScreenSaver, si no sobre la
+                               pantalla (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           el salvapantallas dibujado en la ventana X11 ID
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       muestra esta ayuda y termina
-      --version    muestra la información de versión y termina
+        <translation>      --help                   muestra esta ayuda y termina
+      --version                muestra la información de versión y termina
 
 También se aceptan las opciones propias de Qt, entre ellas -platform NOMBRE
 (xcb, wayland, ...), -style NOMBRE y -reverse.
-
-En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
-una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda; cuando
-una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
-WebM, WebP o GIF).
 </translation>
     </message>
 </context>
@@ -185,6 +226,25 @@ Quedan unos %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>Ve&amp;r de nuevo la animación</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>Cámara &amp;lenta</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>&amp;Duración de la cámara lenta</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>&amp;%1 s</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -213,6 +273,10 @@ Quedan unos %2 s.</translation>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 </TS>

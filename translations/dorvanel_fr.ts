@@ -21,25 +21,66 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>Dans la fenêtre : un clic sur l’image, F5 ou « Lancer » dans le menu contextuel
+lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre. Une fois
+l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo (MP4, WebM, WebP ou GIF)
+et Ctrl+R la rejoue au ralenti ; Ctrl+M rejoue chaque animation au ralenti.
+Pendant la lecture, Espace met en pause, Gauche et Droite avancent pas à pas,
+Début et Fin vont au début et à la fin, Échap l’arrête.
+F11 affiche la fenêtre en plein écran, Échap en sort.
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=SECONDES] rejouer chaque animation au ralenti dans la fenêtre,
+                               en SECONDES (comme le menu l’a réglé, sinon 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            montrer des animations l’une après l’autre en plein
+                               écran, jusqu’à une touche, un clic ou un mouvement
+                               du pointeur
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   l’économiseur d’écran en module XScreenSaver, dessiné
+                               dans la fenêtre de XScreenSaver, sinon sur l’écran
+                               (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           l’économiseur d’écran dessiné dans la fenêtre X11 ID
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       afficher cette aide et quitter
-      --version    afficher les informations de version et quitter
+        <translation>      --help                   afficher cette aide et quitter
+      --version                afficher les informations de version et quitter
 
 Les options propres à Qt sont aussi acceptées, dont -platform NOM (xcb, wayland,
 ...), -style NOM et -reverse.
-
-Dans la fenêtre : un clic sur l’image, F5 ou « Lancer » dans le menu contextuel
-lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre ; une fois
-l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo (MP4, WebM, WebP ou GIF).
 </translation>
     </message>
 </context>
@@ -184,6 +225,25 @@ Encore environ %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>Revoir l’&amp;animation</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>&amp;Ralenti</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>&amp;Durée du ralenti</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>&amp;%1 s</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -212,6 +272,10 @@ Encore environ %2 s.</translation>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 </TS>

@@ -21,25 +21,66 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
+un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva. Al termine di
+un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF) e Ctrl+R
+la riproduce di nuovo al rallentatore; Ctrl+M riproduce ogni animazione al
+rallentatore. Durante la riproduzione, Spazio la mette in pausa, Sinistra e
+Destra avanzano di un passo, Home e Fine vanno all’inizio e alla fine, Esc la
+ferma. F11 mostra la finestra a schermo intero, Esc ne esce.
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=SECONDI]  riproduce ogni animazione al rallentatore nella
+                               finestra, in SECONDI (come impostato l’ultima volta
+                               nel menu, altrimenti 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            mostra un’animazione dopo l’altra a schermo intero,
+                               fino a un tasto, un clic o un movimento del puntatore
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   il salvaschermo come modulo di XScreenSaver, disegnato
+                               nella finestra di XScreenSaver, altrimenti sullo
+                               schermo (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           il salvaschermo disegnato nella finestra X11 ID
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       mostra questo aiuto ed esce
-      --version    mostra le informazioni sulla versione ed esce
+        <translation>      --help                   mostra questo aiuto ed esce
+      --version                mostra le informazioni sulla versione ed esce
 
 Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME (xcb,
 wayland, ...), -style NOME e -reverse.
-
-Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
-un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva; al termine di
-un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF).
 </translation>
     </message>
 </context>
@@ -184,6 +225,25 @@ Circa %2 s rimanenti.</translation>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>Ri&amp;guarda l’animazione</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>&amp;Rallentatore</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>&amp;Durata del rallentatore</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>&amp;%1 s</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -212,6 +272,10 @@ Circa %2 s rimanenti.</translation>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
     </message>
 </context>
 </TS>

@@ -21,26 +21,66 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>ウィンドウでは、画像のクリック、F5、またはコンテキストメニューの「実行」で
+アニメーションが始まります。Ctrl+Shift+C で画像をコピーし、Ctrl+S で保存
+します。アニメーションが終わると、Ctrl+Shift+S でそれを動画 (MP4、WebM、
+WebP、GIF) として保存でき、Ctrl+R でもう一度ゆっくり再生します。Ctrl+M で
+すべてのアニメーションをゆっくり再生します。再生中は Space で一時停止、
+左右の矢印キーで 1 ステップずつ移動、Home と End で最初と最後へ移動し、
+Esc で再生を終えます。F11 で全画面表示になり、Esc で戻ります。
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=秒数]     すべてのアニメーションをウィンドウ内で秒数をかけて
+                               ゆっくり再生する (メニューで最後に設定した長さ、
+                               なければ 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            キー、クリック、ポインタの移動があるまで、全画面で
+                               アニメーションを次々に表示する
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   XScreenSaver のモジュールとしてのスクリーンセーバー。
+                               XScreenSaver のウィンドウに、なければ画面全体に
+                               描く (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           X11 ウィンドウ ID に描くスクリーンセーバー
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       このヘルプを表示して終了する
-      --version    バージョン情報を表示して終了する
+        <translation>      --help                   このヘルプを表示して終了する
+      --version                バージョン情報を表示して終了する
 
 Qt 自身のオプションも使えます。例: -platform 名前 (xcb、wayland など)、
 -style 名前、-reverse。
-
-ウィンドウでは、画像のクリック、F5、またはコンテキストメニューの「実行」で
-アニメーションが始まります。Ctrl+Shift+C で画像をコピーし、Ctrl+S で保存
-します。アニメーションが終わると、Ctrl+Shift+S でそれを動画 (MP4、WebM、
-WebP、GIF) として保存できます。
 </translation>
     </message>
 </context>
@@ -185,6 +225,25 @@ About %2 s left.</source>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>もう一度再生(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>スローモーション(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>スローモーションの長さ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>%1 秒(&amp;%1)</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -213,6 +272,10 @@ About %2 s left.</source>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>JPEG 画像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
     </message>
 </context>
 </TS>

@@ -21,25 +21,65 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
+animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva. Quando uma animação
+terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF) e Ctrl+R a
+reproduz de novo em câmera lenta; Ctrl+M reproduz cada animação em câmera lenta.
+Durante a reprodução, Espaço pausa, Esquerda e Direita avançam passo a passo,
+Home e End vão ao início e ao fim, Esc a interrompe.
+F11 mostra a janela em tela cheia, e Esc sai dela.
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=SEGUNDOS] reproduz cada animação em câmera lenta na janela, em
+                               SEGUNDOS (como o menu definiu por último, senão 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            mostra animações uma após a outra em tela cheia, até
+                               uma tecla, um clique ou um movimento do ponteiro
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   o protetor de tela como módulo do XScreenSaver,
+                               desenhado na janela do XScreenSaver, senão sobre a
+                               tela (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           o protetor de tela desenhado na janela X11 ID
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       mostra esta ajuda e sai
-      --version    mostra as informações de versão e sai
+        <translation>      --help                   mostra esta ajuda e sai
+      --version                mostra as informações de versão e sai
 
 As opções próprias do Qt também são aceitas, entre elas -platform NOME (xcb,
 wayland, ...), -style NOME e -reverse.
-
-Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
-animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva; quando uma animação
-terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF).
 </translation>
     </message>
 </context>
@@ -184,6 +224,25 @@ Faltam cerca de %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>Assistir à animação de &amp;novo</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>Câmera &amp;lenta</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>&amp;Duração da câmera lenta</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>&amp;%1 s</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -212,6 +271,10 @@ Faltam cerca de %2 s.</translation>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
     </message>
 </context>
 </TS>

@@ -21,25 +21,61 @@
 </translation>
     </message>
     <message>
-        <source>      --help       display this help and exit
-      --version    output version information and exit
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it.
+</source>
+        <translation>在窗口中：点击图片、按 F5 或选择右键菜单中的“运行”即开始一段动画；
+Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。动画结束后，按 Ctrl+Shift+S
+可将其保存为视频 (MP4、WebM、WebP 或 GIF)，按 Ctrl+R 可再次慢速播放；
+Ctrl+M 让每段动画都慢速播放。播放时，空格键暂停，左右方向键逐步移动，
+Home 和 End 跳到开头和结尾，Esc 停止播放。F11 全屏显示窗口，Esc 退出全屏。
+</translation>
+    </message>
+    <message>
+        <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
+                               (as the menu last set it, else 10)
+</source>
+        <translation>      --slow-motion[=秒数]     在窗口中用指定秒数慢速播放每段动画
+                               (默认为菜单上次设置的时长，否则为 10)
+</translation>
+    </message>
+    <message>
+        <source>      --screensaver            show runs one after another, full screen, until a key,
+                               a click or a move of the pointer
+</source>
+        <translation>      --screensaver            全屏依次显示动画，直到按键、点击或移动指针
+</translation>
+    </message>
+    <message>
+        <source>      --root                   the screensaver as an XScreenSaver hack, drawn into
+                               XScreenSaver&apos;s window, else over the screen (X11)
+</source>
+        <translation>      --root                   作为 XScreenSaver 模块的屏幕保护程序，绘制在
+                               XScreenSaver 的窗口中，否则覆盖整个屏幕 (X11)
+</translation>
+    </message>
+    <message>
+        <source>      --window-id=ID           the screensaver drawn into the X11 window ID
+</source>
+        <translation>      --window-id=ID           将屏幕保护程序绘制到 X11 窗口 ID 中
+</translation>
+    </message>
+    <message>
+        <source>      --help                   display this help and exit
+      --version                output version information and exit
 
 Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ...),
 -style NAME and -reverse.
-
-In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has ended,
-Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).
 </source>
-        <translation>      --help       显示此帮助信息并退出
-      --version    显示版本信息并退出
+        <translation>      --help                   显示此帮助信息并退出
+      --version                显示版本信息并退出
 
 也接受 Qt 自身的选项，其中包括 -platform 名称 (xcb、wayland 等)、
 -style 名称和 -reverse。
-
-在窗口中：点击图片、按 F5 或选择右键菜单中的“运行”即开始一段动画；
-Ctrl+Shift+C 复制图片，Ctrl+S 保存图片；动画结束后，按 Ctrl+Shift+S
-可将该动画保存为视频 (MP4、WebM、WebP 或 GIF)。
 </translation>
     </message>
 </context>
@@ -184,6 +220,25 @@ About %2 s left.</source>
     </message>
 </context>
 <context>
+    <name>SlowMotion</name>
+    <message>
+        <source>Watch Run &amp;Again</source>
+        <translation>再次观看(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Slo&amp;w Motion</source>
+        <translation>慢动作(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Slow Motion &amp;Length</source>
+        <translation>慢动作时长(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 s</source>
+        <translation>%1 秒(&amp;%1)</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>&amp;Run</source>
@@ -212,6 +267,10 @@ About %2 s left.</source>
     <message>
         <source>JPEG image (*.jpg *.jpeg)</source>
         <translation>JPEG 图像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
     </message>
 </context>
 </TS>

@@ -28,14 +28,21 @@ void ClickRuns::click() {
 void ClickRuns::runOnce() {
     if (!handler_)
         return;
+    // A copy: a watcher may stop watching as it hears of the run.
+    const std::vector<RunWatcher*> watchers = watchers_;
+    const auto endRun = [&watchers](bool completed) {
+        for (RunWatcher* watcher : watchers)
+            watcher->endRun(completed);
+    };
     try {
-        handler_(watcher_ ? watcher_->beginRun(form_) : form_);
-        if (watcher_)
-            watcher_->endRun(true);
+        Form* form = &form_;
+        for (RunWatcher* watcher : watchers)
+            form = &watcher->beginRun(*form);
+        handler_(*form);
+        endRun(true);
     } catch (const std::exception& error) {
         ended_ = true;
-        if (watcher_)
-            watcher_->endRun(false);
+        endRun(false);
         endWithRuntimeError(window_, error);
     }
 }

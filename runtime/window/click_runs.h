@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -38,8 +39,11 @@ public:
 
     [[nodiscard]] bool isRunning() const noexcept { return running_; }
 
-    // One watcher at most; null for none. It must outlive the runs it watches.
-    void watch(RunWatcher* watcher) noexcept { watcher_ = watcher; }
+    // Watchers see each run in the order they began to watch: each draws on the form the one
+    // before it chose, and hears of the run's end after it. A watcher stops watching before it
+    // goes.
+    void watch(RunWatcher& watcher) { watchers_.push_back(&watcher); }
+    void unwatch(RunWatcher& watcher) { std::erase(watchers_, &watcher); }
 
 private:
     void runOnce();
@@ -48,7 +52,7 @@ private:
     ClickHandler handler_;
     QWidget& window_;
     AfterRun afterEachRun_;
-    RunWatcher* watcher_ = nullptr;
+    std::vector<RunWatcher*> watchers_;
     bool running_ = false;
     bool ended_ = false;
     int clicksDuringRun_ = 0;

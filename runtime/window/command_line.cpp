@@ -3,6 +3,7 @@
 #include "translations.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 namespace dorvanel {
@@ -68,47 +69,92 @@ std::string quote(std::string_view argument) {
     return quoted;
 }
 
-} // namespace
+// The program's option an argument names, and the value joined to it by '=', if any.
+struct Named {
+    const ProgramOption* option = nullptr;
+    std::optional<std::string_view> joined;
+};
 
-CommandLine CommandLine::read(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help")
-            return {Request::Help, {}};
-        if (argument == "--version")
-            return {Request::Version, {}};
-        const Recognised recognised = recognise(argument);
-        const std::string quoted = quote(argument);
-        if (!recognised.option)
-            return {Request::Mistake, argument.starts_with('-') ? "unrecognized option " + quoted
-                                                                : "unexpected argument " + quoted};
-        if (recognised.option->value != QtOption::None && !recognised.valueJoined && ++i == argc)
-            return {Request::Mistake, "option " + quoted + " requires a value"};
+Named findOption(std::string_view argument, std::span<const ProgramOption> options) {
+    if (!argument.starts_with("--"))
+        return {};
+    argument.remove_prefix(2);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    for (const ProgramOption& option : options) {
+        if (name == option.name)
+            return {&option, equals == std::string_view::npos
+                                 ? std::nullopt
+                                 : std::optional(argument.substr(equals + 1))};
     }
     return {};
 }
 
+CommandLine mistaken(std::string what) {
+    return {CommandLine::Request::Mistake, std::move(what), {}};
+}
+
+} // namespace
+
+CommandLine CommandLine::read(int argc, const char* const* argv,
+                              std::span<const ProgramOption> options) {
+    CommandLine read;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help")
+            return {Request::Help, {}, {}};
+        if (argument == "--version")
+            return {Request::Version, {}, {}};
+        const std::string quoted = quote(argument);
+        if (const Named named = findOption(argument, options); named.option) {
+            const ProgramOption& option = *named.option;
+            const std::string dashed = quote(std::string("--") + option.name);
+            std::optional<std::string_view> value = named.joined;
+            if (option.value == ProgramOption::Value::None && value)
+                return mistaken("option " + dashed + " doesn't allow an argument");
+            if (option.value == ProgramOption::Value::Required && !value) {
+                if (++i == argc)
+                    return mistaken("option " + dashed + " requires an argument");
+                value = argv[i];
+            }
+            if (value && option.check) {
+                if (std::string wrong = option.check(*value); !wrong.empty())
+                    return mistaken(wrong + " for " + dashed);
+            }
+            read.given[option.name] = value ? std::optional<std::string>(*value) : std::nullopt;
+            continue;
+        }
+        const Recognised recognised = recognise(argument);
+        if (!recognised.option)
+            return mistaken(argument.starts_with('-') ? "unrecognized option " + quoted
+                                                      : "unexpected argument " + quoted);
+        if (recognised.option->value != QtOption::None && !recognised.valueJoined && ++i == argc)
+            return mistaken("option " + quoted + " requires a value");
+    }
+    return read;
+}
+
 // Each part is looked up whole, so that a translation may word and align it as its language needs.
-std::string helpText(std::string_view name, std::string_view summary,
+std::string helpText(std::string_view name, const HelpTexts& texts,
                      const Translations& translations) {
     const QString program = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    const QString help =
-        translations.translate("CommandLine", "Usage: %1 [OPTION]...\n").arg(program) +
-        translations.translate("CommandLine", std::string(summary).c_str()) +
-        QStringLiteral("\n\n") +
-        translations.translate(
-            "CommandLine", "      --help       display this help and exit\n"
-                           "      --version    output version information and exit\n"
-                           "\n"
-                           "Qt's own options are taken too, among them -platform NAME "
-                           "(xcb, wayland, ...),\n"
-                           "-style NAME and -reverse.\n"
-                           "\n"
-                           "In the window: a click on the picture, F5 or the context menu's "
-                           "Run starts a run;\n"
-                           "Ctrl+Shift+C copies the picture, Ctrl+S saves it; once a run has "
-                           "ended,\n"
-                           "Ctrl+Shift+S saves that run as a movie (MP4, WebM, WebP or GIF).\n");
+    const auto translated = [&translations](std::string_view text) {
+        return translations.translate("CommandLine", std::string(text).c_str());
+    };
+    QString help =
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]...\n")).arg(program) +
+        translated(texts.summary) + QStringLiteral("\n\n");
+    for (const ProgramOption& option : texts.options)
+        help += translated(option.help);
+    help += translated(QT_TRANSLATE_NOOP(
+        "CommandLine", "      --help                   display this help and exit\n"
+                       "      --version                output version information and exit\n"
+                       "\n"
+                       "Qt's own options are taken too, among them -platform NAME "
+                       "(xcb, wayland, ...),\n"
+                       "-style NAME and -reverse.\n"));
+    if (!texts.window.empty())
+        help += QStringLiteral("\n") + translated(texts.window);
     return help.toStdString();
 }
 

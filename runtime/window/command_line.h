@@ -1,9 +1,29 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace dorvanel {
+
+// An option a program adds to the runtime's own, GNU style: --name, --name=VALUE where the value
+// is optional, and --name VALUE or --name=VALUE where it is required.
+struct ProgramOption {
+    enum class Value { None, Optional, Required };
+
+    const char* name; // without the dashes
+    Value value;
+    // Its lines in --help, aligned with the runtime's own, translated in the "CommandLine" context.
+    const char* help;
+    // What is wrong with a value given, empty if nothing; null takes any value.
+    std::string (*check)(std::string_view value) = nullptr;
+};
+
+// The program's options given, by name, each with its value if it was given one.
+using GivenOptions = std::map<std::string, std::optional<std::string>, std::less<>>;
 
 // What the command line asks for, read before Qt sees it, so that the program can answer --help
 // and --version without a display. Qt's own options (-platform, -style, ...) are left to Qt.
@@ -12,14 +32,28 @@ struct CommandLine {
 
     Request request = Request::Run;
     std::string mistake; // what was wrong, for Mistake: the argument named
+    GivenOptions given;
 
-    [[nodiscard]] static CommandLine read(int argc, const char* const* argv);
+    [[nodiscard]] static CommandLine read(int argc, const char* const* argv,
+                                          std::span<const ProgramOption> options = {});
+};
+
+// A command line that turns out, once the display is known, to ask what cannot be done there.
+class CommandLineMistake : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class Translations;
 
-// The answers, as GNU programs give them; the help in the user's language, the summary included.
-[[nodiscard]] std::string helpText(std::string_view name, std::string_view summary,
+// The answers, as GNU programs give them; the help in the user's language: the summary, the
+// program's options and what it says of its window included.
+struct HelpTexts {
+    std::string_view summary;
+    std::span<const ProgramOption> options;
+    std::string_view window;
+};
+[[nodiscard]] std::string helpText(std::string_view name, const HelpTexts& texts,
                                    const Translations& translations);
 [[nodiscard]] std::string versionText(std::string_view name, std::string_view version);
 

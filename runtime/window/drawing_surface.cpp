@@ -9,17 +9,36 @@
 namespace dorvanel {
 
 DrawingSurface::DrawingSurface(QImage picture, Style style)
-    : picture_(std::move(picture)), style_(std::move(style)), metrics_(style_.font),
-      rawFont_(QRawFont::fromFont(style_.font)), lineHeight_(QFontMetrics(style_.font).height()) {}
+    : picture_(std::move(picture)), placed_(picture_), style_(std::move(style)),
+      metrics_(style_.font), rawFont_(QRawFont::fromFont(style_.font)),
+      lineHeight_(QFontMetrics(style_.font).height()) {}
 
-void DrawingSurface::fit(QSize size, qreal devicePixelRatio) {
-    if (size == size_ && devicePixelRatio == devicePixelRatio_)
+void DrawingSurface::fit(QSize size, qreal devicePixelRatio, Placement placement) {
+    if (size == size_ && devicePixelRatio == devicePixelRatio_ && placement == placement_)
         return;
     painter_.reset();
     size_ = size;
     devicePixelRatio_ = devicePixelRatio;
+    placement_ = placement;
     image_ = QImage();
     dirty_ = QRegion();
+    placePicture();
+}
+
+// Scaled once, smoothly, to the area's device pixels, so that restoring any part of it later is
+// a plain copy that matches the rest to the pixel.
+void DrawingSurface::placePicture() {
+    if (placement_ == Placement::AtOwnSize || picture_.isNull() || size_.isEmpty()) {
+        placed_ = picture_;
+        return;
+    }
+    const QSize device = (QSizeF(size_) * devicePixelRatio_).toSize();
+    const QImage scaled =
+        picture_.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    placed_ = scaled.copy(QRect(
+        QPoint((scaled.width() - device.width()) / 2, (scaled.height() - device.height()) / 2),
+        device));
+    placed_.setDevicePixelRatio(devicePixelRatio_);
 }
 
 void DrawingSurface::restore(const QRegion& region) {
@@ -144,13 +163,15 @@ QPainter& DrawingSurface::painter() {
     return *painter_;
 }
 
-// The picture at its own size in the top-left corner, the background colour beyond it.
+// The placed picture in the top-left corner, the background colour beyond it.
 void DrawingSurface::paintBackground(QPainter& painter, const QRegion& region) const {
-    const QRect pictureRect(QPoint(0, 0), picture_.size());
+    const qreal ratio = placed_.devicePixelRatio();
+    const QRect pictureRect(QPoint(0, 0), (QSizeF(placed_.size()) / ratio).toSize());
     for (const QRect& rect : region.subtracted(pictureRect))
         painter.fillRect(rect, style_.background);
     for (const QRect& rect : region.intersected(pictureRect))
-        painter.drawImage(QRectF(rect), picture_, QRectF(rect));
+        painter.drawImage(QRectF(rect), placed_,
+                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 void DrawingSurface::markDirty(const QRectF& rect) {

@@ -28,10 +28,15 @@ public:
         QFont font;
     };
 
+    // Where the picture lies: at its own size in the top-left corner, or scaled to cover the whole
+    // area and centred, as a desktop's background.
+    enum class Placement { AtOwnSize, Cover };
+
     DrawingSurface(QImage picture, Style style);
 
-    // Follows the window's size and device pixel ratio; a change of either drops every drawing.
-    void fit(QSize size, qreal devicePixelRatio);
+    // Follows the window's size, device pixel ratio and the picture's placement; a change of any
+    // drops every drawing.
+    void fit(QSize size, qreal devicePixelRatio, Placement placement = Placement::AtOwnSize);
 
     // Puts the picture and the background back over the drawings in the region.
     void restore(const QRegion& region);
@@ -75,7 +80,12 @@ private:
     [[nodiscard]] PlacedGlyphs placeGlyphs(const QString& text) const;
     [[nodiscard]] QPainter& painter();
 
+    // The picture as the area shows it: the picture itself at its own size, or scaled to cover.
+    void placePicture();
+
     QImage picture_;
+    QImage placed_;
+    Placement placement_ = Placement::AtOwnSize;
     Style style_;
     QFontMetricsF metrics_;
     QRawFont rawFont_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing_surface.h"
+
 #include <QRegion>
 #include <QSize>
 
@@ -17,6 +19,11 @@ public:
 
     // Puts the region of the area on the screen before it returns.
     virtual void repaintArea(const QRegion& region) = 0;
+
+    // Where the area's picture lies.
+    [[nodiscard]] virtual DrawingSurface::Placement picturePlacement() const {
+        return DrawingSurface::Placement::AtOwnSize;
+    }
 
 protected:
     ~FormView() = default;

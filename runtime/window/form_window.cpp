@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QExposeEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,6 +59,43 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_.fitToView();
+    if (cover_)
+        cover_->setGeometry(rect());
+}
+
+void FormWindow::setCover(QWidget* cover) {
+    cover_ = cover;
+    if (!cover_)
+        return;
+    cover_->setParent(this);
+    cover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover_->setFocusPolicy(Qt::NoFocus);
+    cover_->setGeometry(rect());
+    cover_->raise();
+}
+
+void FormWindow::setPictureCovers(bool covers) {
+    pictureCovers_ = covers;
+    form_.fitToView();
+    update();
+}
+
+// Full screen however it came, from the menu or from the desktop.
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        form_.fitToView();
+        update();
+    }
+}
+
+// Escape leaves full screen, unless something above took it first. The fields pass it on.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        showNormal();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -119,6 +157,11 @@ double FormWindow::refreshRate() const {
 
 void FormWindow::repaintArea(const QRegion& region) {
     repaint(region);
+}
+
+DrawingSurface::Placement FormWindow::picturePlacement() const {
+    return pictureCovers_ || isFullScreen() ? DrawingSurface::Placement::Cover
+                                            : DrawingSurface::Placement::AtOwnSize;
 }
 
 void FormWindow::restoreExposed(const QRegion& region) {

@@ -36,6 +36,15 @@ public:
     [[nodiscard]] ClickRuns& runs() noexcept { return runs_; }
     [[nodiscard]] WindowActions& actions() noexcept { return actions_; }
 
+    // A view over the whole window, above the drawing area and the fields: it follows the
+    // window's size, and the clicks and keys go on to what lies below. Null for none.
+    void setCover(QWidget* cover);
+
+    // Whether the picture is scaled to cover the drawing area, as full screen always draws it,
+    // rather than lying at its own size in the corner. A change drops the drawings, as a resize
+    // does.
+    void setPictureCovers(bool covers);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +52,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,6 +61,7 @@ private:
     [[nodiscard]] qreal areaPixelRatio() const override;
     [[nodiscard]] double refreshRate() const override;
     void repaintArea(const QRegion& region) override;
+    [[nodiscard]] DrawingSurface::Placement picturePlacement() const override;
 
     void restoreExposed(const QRegion& region);
     void finishRun();
@@ -61,6 +73,8 @@ private:
     WindowActions actions_;
     CloseDeferral closeDeferral_;
     QRegion exposedDuringRun_;
+    QWidget* cover_ = nullptr;
+    bool pictureCovers_ = false;
     bool pressed_ = false;
     bool watchingWindow_ = false;
 };

@@ -82,6 +82,11 @@ int answer(const std::string& text, const char* name) {
     return 1;
 }
 
+int sayMistake(const char* name, const std::string& mistake) {
+    std::fprintf(stderr, "%s: %s (try '%s --help')\n", name, mistake.c_str(), name);
+    return kUsageStatus;
+}
+
 } // namespace
 
 int start(int& argc, char** argv, const ProjectDescription& project) {
@@ -89,18 +94,19 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
     Translations translations = Translations::load(QLocale::system().uiLanguages(),
                                                    QString::fromUtf8(project.applicationName),
                                                    QString::fromUtf8(project.translationsFolder));
-    const CommandLine commandLine = CommandLine::read(argc, argv);
+    const CommandLine commandLine = CommandLine::read(argc, argv, project.options);
     switch (commandLine.request) {
     case CommandLine::Request::Help:
-        return answer(helpText(project.applicationName, project.summary, translations),
+        return answer(helpText(project.applicationName,
+                               {project.summary, project.options,
+                                project.windowHelp ? project.windowHelp : ""},
+                               translations),
                       project.applicationName);
     case CommandLine::Request::Version:
         return answer(versionText(project.applicationName, project.version),
                       project.applicationName);
     case CommandLine::Request::Mistake:
-        std::fprintf(stderr, "%s: %s (try '%s --help')\n", project.applicationName,
-                     commandLine.mistake.c_str(), project.applicationName);
-        return kUsageStatus;
+        return sayMistake(project.applicationName, commandLine.mistake);
     case CommandLine::Request::Run:
         break;
     }
@@ -116,11 +122,19 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
     int status = 0;
     {
         FormWindow window(project.startUpForm, project.click);
-        const auto additions =
-            project.addToWindow ? project.addToWindow(window, project.startUpForm) : nullptr;
         QGuiApplication::setWindowIcon(window.windowIcon());
-        window.show();
-        status = QApplication::exec();
+        std::unique_ptr<QObject> additions;
+        try {
+            if (project.addToWindow)
+                additions = project.addToWindow(window, project.startUpForm, commandLine.given);
+        } catch (const CommandLineMistake& mistake) {
+            status = sayMistake(project.applicationName, mistake.what());
+        }
+        if (status == 0) {
+            if (!window.isVisible())
+                window.show();
+            status = QApplication::exec();
+        }
     }
     if (teardownMayHang())
         endWithoutTeardown(status);

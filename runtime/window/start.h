@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_line.h"
 #include "form_settings.h"
 #include "form_window.h"
 
@@ -20,9 +21,15 @@ struct ProjectDescription {
     const char* summary; // one line on what the program does, for --help
     const char* desktopFileName;
     const char* translationsFolder; // holds <applicationName>_<language>.qm
-    // What the program adds to the window beyond the runtime's own, if anything: it lives as long
-    // as the window, and goes first.
-    std::function<std::unique_ptr<QObject>(FormWindow&, const FormSettings&)> addToWindow;
+    // The options the program takes beyond the runtime's own, and what --help says of its window.
+    std::span<const ProgramOption> options;
+    const char* windowHelp;
+    // What the program adds to the window beyond the runtime's own, if anything, given the
+    // options on the command line: it lives as long as the window, and goes first. It may show
+    // the window its own way; else the window is shown as it is. A CommandLineMistake it throws
+    // ends the program as a command line it cannot follow.
+    std::function<std::unique_ptr<QObject>(FormWindow&, const FormSettings&, const GivenOptions&)>
+        addToWindow;
 };
 
 // Answers --help (in the user's language) and --version, or creates the start-up window, shows it

@@ -83,7 +83,7 @@ void SurfaceForm::restore(const QRegion& region) {
 // The one place where the surface follows the view. The view calls it as it resizes; whoever
 // draws, samples or paints calls it first too, for a pixel ratio may change without a resize.
 void SurfaceForm::fitToView() {
-    surface_.fit(view_.areaSize(), view_.areaPixelRatio());
+    surface_.fit(view_.areaSize(), view_.areaPixelRatio(), view_.picturePlacement());
 }
 
 DrawingSurface& SurfaceForm::fittedSurface() {

@@ -16,22 +16,41 @@ namespace dorvanel {
 WindowActions::WindowActions(QWidget& window, ClickRuns& runs)
     : window_(window), runs_(runs), run_(QCoreApplication::translate("WindowActions", "&Run")),
       copy_(QCoreApplication::translate("WindowActions", "&Copy Picture")),
-      save_(QCoreApplication::translate("WindowActions", "&Save Picture As…")), menu_(&window) {
+      save_(QCoreApplication::translate("WindowActions", "&Save Picture As…")),
+      fullScreen_(QCoreApplication::translate("WindowActions", "&Full Screen")), menu_(&window),
+      viewSection_(menu_.addSeparator()) {
     keepPictureWhileMenuShows();
     connect(&add(run_, Qt::Key_F5), &QAction::triggered, this, [this] { runs_.click(); });
     connect(&add(copy_, Qt::CTRL | Qt::SHIFT | Qt::Key_C), &QAction::triggered, this,
             &WindowActions::copyPicture);
     connect(&add(save_, QKeySequence::Save), &QAction::triggered, this,
             &WindowActions::savePictureAs);
+    fullScreen_.setCheckable(true);
+    connect(&add(fullScreen_, Qt::Key_F11, Section::View), &QAction::triggered, this,
+            &WindowActions::toggleFullScreen);
+    // The desktop may change it too.
+    connect(&menu_, &QMenu::aboutToShow, this,
+            [this] { fullScreen_.setChecked(window_.isFullScreen()); });
 }
 
 // On the window itself, so that its keys work whichever child has the focus.
-QAction& WindowActions::add(QAction& action, const QKeySequence& keys) {
+QAction& WindowActions::add(QAction& action, const QKeySequence& keys, Section section) {
     action.setShortcut(keys);
     action.setShortcutContext(Qt::WindowShortcut);
     window_.addAction(&action);
-    menu_.addAction(&action);
+    menu_.insertAction(endOf(section), &action);
     return action;
+}
+
+void WindowActions::addMenu(QMenu& menu, Section section) {
+    menu_.insertMenu(endOf(section), &menu);
+}
+
+// The window's own Full Screen stays last.
+QAction* WindowActions::endOf(Section section) {
+    if (section == Section::Picture)
+        return viewSection_;
+    return menu_.actions().contains(&fullScreen_) ? &fullScreen_ : nullptr;
 }
 
 void WindowActions::showMenu(QPoint globalPosition) {
@@ -71,6 +90,14 @@ void WindowActions::savePictureAs() {
             &window_, QCoreApplication::applicationName(),
             QCoreApplication::translate("WindowActions", "Cannot save the picture as %1: %2.")
                 .arg(path, *failure));
+}
+
+void WindowActions::toggleFullScreen() {
+    if (window_.isFullScreen())
+        window_.showNormal();
+    else
+        window_.showFullScreen();
+    fullScreen_.setChecked(window_.isFullScreen());
 }
 
 // A name typed without an extension is saved as PNG.

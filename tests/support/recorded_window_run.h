@@ -19,7 +19,8 @@ class RecordedWindowRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         window_ = new FormWindow(kDorvanelWindow, Click);
-        saving_ = new MovieSaving(*window_, kDorvanelWindow);
+        recording_ = new RunRecording(*window_);
+        saving_ = new MovieSaving(*window_, kDorvanelWindow, *recording_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
         // Without the focus, no caret blinks in the fields' pictures.
@@ -32,20 +33,23 @@ protected:
 
     static void TearDownTestSuite() {
         delete saving_;
+        delete recording_;
         delete window_;
         delete before_;
         delete after_;
     }
 
-    [[nodiscard]] static const RecordedRun& run() { return *saving_->lastRun(); }
+    [[nodiscard]] static const RecordedRun& run() { return *recording_->lastRun(); }
 
     static FormWindow* window_;
+    static RunRecording* recording_;
     static MovieSaving* saving_;
     static QImage* before_;
     static QImage* after_;
 };
 
 inline FormWindow* RecordedWindowRun::window_ = nullptr;
+inline RunRecording* RecordedWindowRun::recording_ = nullptr;
 inline MovieSaving* RecordedWindowRun::saving_ = nullptr;
 inline QImage* RecordedWindowRun::before_ = nullptr;
 inline QImage* RecordedWindowRun::after_ = nullptr;

@@ -1,0 +1,147 @@
+#include "screensaver.h"
+
+#include "form_window.h"
+#include "slow_motion.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dorvanel {
+
+namespace {
+
+// SIGTERM reaches the event loop through a pipe, the one thing a signal handler may safely do.
+int terminatePipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminatePipe[1], &byte, 1);
+}
+
+} // namespace
+
+Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, bool endsOnInput)
+    : window_(window), slowMotion_(slowMotion), endsOnInput_(endsOnInput) {
+    endOnTerminate();
+    still_.setSingleShot(true);
+    still_.setInterval(kStill);
+    connect(&still_, &QTimer::timeout, this, [this] { nextRun(); });
+    slowMotion_.whenPlayedToTheEnd([this] { still_.start(); });
+    // Every key, click and movement reaches the application before any widget or shortcut.
+    qApp->installEventFilter(this);
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion)
+    : Screensaver(window, slowMotion, true) {
+    window_.showFullScreen();
+    startOnceShown();
+}
+
+Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, QWindow* host)
+    : Screensaver(window, slowMotion, false) {
+    window_.setPictureCovers(true);
+    if (host) {
+        window_.winId();
+        window_.windowHandle()->setParent(host);
+        window_.setGeometry(QRect(QPoint(0, 0), host->geometry().size()));
+    } else {
+        window_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        window_.setGeometry(window_.screen()->geometry());
+    }
+    window_.show();
+    startOnceShown();
+}
+
+Screensaver::~Screensaver() {
+    qApp->removeEventFilter(this);
+    slowMotion_.whenPlayedToTheEnd(nullptr);
+}
+
+// The first run waits for the window to be on the screen at its size: a run keeps the size it
+// started with.
+void Screensaver::startOnceShown() {
+    if (QWindow* shown = window_.windowHandle())
+        shown->installEventFilter(this);
+}
+
+void Screensaver::nextRun() {
+    if (runs_ > 0 && runs_ % kRunsBeforeAfresh == 0) {
+        window_.form().restore(QRegion(window_.rect()));
+        window_.update();
+    }
+    ++runs_;
+    window_.runs().click();
+}
+
+bool Screensaver::eventFilter(QObject* watched, QEvent* event) {
+    if (!started_ && watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+        window_.windowHandle()->isExposed()) {
+        started_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { nextRun(); }, Qt::QueuedConnection);
+    }
+    if (!isInput(*event))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride)
+        event->accept(); // no shortcut of the window's
+    if (endsOnInput_ && endsIt(*event))
+        QCoreApplication::quit();
+    return true;
+}
+
+bool Screensaver::endsIt(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::MouseMove: {
+        const QPoint at = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+        if (!pointerAt_)
+            pointerAt_ = at;
+        return (at - *pointerAt_).manhattanLength() > kPointerSlack;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Screensaver::isInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Screensaver::endOnTerminate() {
+    if (terminatePipe[0] < 0 && ::pipe2(terminatePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    terminated_ = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
+    connect(terminated_, &QSocketNotifier::activated, this, [] { QCoreApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace dorvanel
