@@ -60,9 +60,14 @@ Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, QWindow* ho
     startOnceShown();
 }
 
+// The host owns the native window drawn into it, and may go first: the window takes it back.
 Screensaver::~Screensaver() {
     qApp->removeEventFilter(this);
     slowMotion_.whenPlayedToTheEnd(nullptr);
+    if (QWindow* shown = window_.windowHandle(); shown && shown->parent()) {
+        window_.hide();
+        shown->setParent(nullptr);
+    }
 }
 
 // The first run waits for the window to be on the screen at its size: a run keeps the size it
@@ -93,7 +98,7 @@ bool Screensaver::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride)
         event->accept(); // no shortcut of the window's
     if (endsOnInput_ && endsIt(*event))
-        QCoreApplication::quit();
+        end();
     return true;
 }
 
@@ -132,11 +137,17 @@ bool Screensaver::isInput(const QEvent& event) {
     }
 }
 
+// Not quit(), which first asks every window to close: a window drawn into a host that XScreenSaver
+// has just destroyed never answers, and the program would go on drawing into nothing.
+void Screensaver::end() {
+    QCoreApplication::exit(0);
+}
+
 void Screensaver::endOnTerminate() {
     if (terminatePipe[0] < 0 && ::pipe2(terminatePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     terminated_ = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
-    connect(terminated_, &QSocketNotifier::activated, this, [] { QCoreApplication::quit(); });
+    connect(terminated_, &QSocketNotifier::activated, this, [this] { end(); });
     struct sigaction action = {};
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);

@@ -48,6 +48,7 @@ private:
     // pointer moved beyond the slack.
     [[nodiscard]] bool endsIt(const QEvent& event);
     void endOnTerminate();
+    void end();
 
     FormWindow& window_;
     SlowMotion& slowMotion_;

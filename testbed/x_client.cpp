@@ -183,6 +183,36 @@ QImage XClient::capture(WindowId window) {
     return copy;
 }
 
+XClient::WindowId XClient::root() const {
+    return DefaultRootWindow(display_);
+}
+
+XClient::WindowId XClient::createWindow(QSize size) {
+    const int screen = DefaultScreen(display_);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True; // no window manager places or frames it
+    attributes.background_pixel = BlackPixel(display_, screen);
+    const Window window =
+        XCreateWindow(display_, root(), 0, 0, static_cast<unsigned>(size.width()),
+                      static_cast<unsigned>(size.height()), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapWindow(display_, window);
+    XSync(display_, False);
+    return window;
+}
+
+std::vector<XClient::WindowId> XClient::children(WindowId window) {
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* list = nullptr;
+    unsigned count = 0;
+    std::vector<WindowId> found;
+    if (XQueryTree(display_, window, &rootReturn, &parent, &list, &count))
+        found.assign(list, list + count);
+    XFree(list);
+    return found;
+}
+
 void XClient::maximise(WindowId window) {
     const long add = 1, fromAnApplication = 1;
     sendMessage(window, DefaultRootWindow(display_), "_NET_WM_STATE",

@@ -53,6 +53,14 @@ public:
     // The whole window as it is on the screen.
     [[nodiscard]] QImage capture(WindowId window);
 
+    // The screen's root window.
+    [[nodiscard]] WindowId root() const;
+    // A plain window of the size, made and mapped at the screen's top-left corner, as another
+    // program makes a window for a screensaver to draw into.
+    [[nodiscard]] WindowId createWindow(QSize size);
+    // The windows inside the window, bottom to top.
+    [[nodiscard]] std::vector<WindowId> children(WindowId window);
+
     // What a window manager sends when the user closes the window.
     void askToClose(WindowId window);
     // Asks the window manager to maximise the window.

@@ -32,13 +32,15 @@ void DrawingSurface::placePicture() {
         placed_ = picture_;
         return;
     }
-    const QSize device = (QSizeF(size_) * devicePixelRatio_).toSize();
-    const QImage scaled =
-        picture_.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    placed_ = scaled.copy(QRect(
-        QPoint((scaled.width() - device.width()) / 2, (scaled.height() - device.height()) / 2),
-        device));
+    placed_ = pictureCovering(picture_, (QSizeF(size_) * devicePixelRatio_).toSize());
     placed_.setDevicePixelRatio(devicePixelRatio_);
+}
+
+QImage pictureCovering(const QImage& picture, QSize size) {
+    const QImage scaled =
+        picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return scaled.copy(QRect(
+        QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size));
 }
 
 void DrawingSurface::restore(const QRegion& region) {

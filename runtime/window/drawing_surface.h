@@ -97,4 +97,8 @@ private:
     QRegion dirty_;
 };
 
+// The picture scaled smoothly to cover an area of the size, in device pixels, and centred on it,
+// as a desktop's background covers the screen.
+[[nodiscard]] QImage pictureCovering(const QImage& picture, QSize size);
+
 } // namespace dorvanel
