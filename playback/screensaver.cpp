@@ -78,6 +78,7 @@ void Screensaver::startOnceShown() {
 }
 
 void Screensaver::nextRun() {
+    runPosted_ = false;
     if (runs_ > 0 && runs_ % kRunsBeforeAfresh == 0) {
         window_.form().restore(QRegion(window_.rect()));
         window_.update();
@@ -87,12 +88,8 @@ void Screensaver::nextRun() {
 }
 
 bool Screensaver::eventFilter(QObject* watched, QEvent* event) {
-    if (!started_ && watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-        window_.windowHandle()->isExposed()) {
-        started_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { nextRun(); }, Qt::QueuedConnection);
-    }
+    if (watched == window_.windowHandle())
+        watchWindow(*event);
     if (!isInput(*event))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride)
@@ -100,6 +97,23 @@ bool Screensaver::eventFilter(QObject* watched, QEvent* event) {
     if (endsOnInput_ && endsIt(*event))
         end();
     return true;
+}
+
+// The first run once the window shows. A resize, as the desktop makes the window full screen a
+// moment after it first showed it, drops the drawings and ends the playback: a new run then
+// starts at the new size.
+void Screensaver::watchWindow(const QEvent& event) {
+    const bool shown = event.type() == QEvent::Expose && window_.windowHandle()->isExposed();
+    const bool resized = event.type() == QEvent::Resize && started_;
+    if (!(shown && !started_) && !resized)
+        return;
+    started_ = true;
+    still_.stop();
+    if (!runPosted_) {
+        runPosted_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { nextRun(); }, Qt::QueuedConnection);
+    }
 }
 
 bool Screensaver::endsIt(const QEvent& event) {

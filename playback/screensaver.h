@@ -42,6 +42,7 @@ protected:
 private:
     Screensaver(FormWindow& window, SlowMotion& slowMotion, bool endsOnInput);
     void startOnceShown();
+    void watchWindow(const QEvent& event);
     void nextRun();
     [[nodiscard]] static bool isInput(const QEvent& event);
     // Whether the input is the user's sign to end: a key, a click, a turn of the wheel, or the
@@ -55,6 +56,7 @@ private:
     bool endsOnInput_;
     int runs_ = 0;
     bool started_ = false;
+    bool runPosted_ = false;
     QTimer still_;
     std::optional<QPoint> pointerAt_;
     QSocketNotifier* terminated_ = nullptr;
