@@ -24,6 +24,8 @@ measure "${xvfb[@]}" "$build/bench/startup_bench" "$build/app/dorvanel" "$build/
 measure "${xvfb[@]}" "$build/bench/desktop_run_bench" "$build/app/dorvanel" \
     "$build/bench/present_bench" "$build/bench/dorvanel_unrecorded"
 measure "$build/bench/movie_bench"
+measure xvfb-run --auto-servernum "--server-args=-screen 0 1920x1200x24 -noreset" \
+    "$build/bench/playback_bench"
 
 echo
 echo "Summary"

@@ -43,4 +43,10 @@ for size in "${icon_sizes[@]}"; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
 done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/dorvanel.svg" || fail "no scalable icon"
+# XScreenSaver's settings dialog finds the hack, and runs it as it runs its own.
+hack="$root/usr/share/xscreensaver/config/dorvanel.xml"
+[ -f "$hack" ] || fail "no hack description for XScreenSaver"
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$hack" ||
+    fail "the hack description is not XML"
+grep -q '<command arg="--root"/>' "$hack" || fail "the hack description does not draw on the root"
 echo "install test: all in place"
