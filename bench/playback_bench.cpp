@@ -8,6 +8,7 @@
 #include "form_window.h"
 #include "harness.h"
 #include "median.h"
+#include "picture_widget.h"
 #include "run_frames.h"
 #include "run_recording.h"
 #include "slow_motion.h"
@@ -44,23 +45,6 @@ Clock::duration refreshInterval(const QWidget& widget) {
                             : 60.0;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
 }
-
-class PictureWidget final : public QWidget {
-public:
-    explicit PictureWidget(QImage picture) : picture_(std::move(picture)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        for (const QRect& rect : event->region())
-            painter.drawImage(rect, picture_, rect);
-    }
-
-private:
-    QImage picture_;
-};
 
 // The window at the size, with its runs recorded and played slowly, after one run.
 struct PlayedWindow {

@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "median.h"
 #include "pacing.h"
+#include "picture_widget.h"
 #include "qt_conversions.h"
 #include "test_facts.h"
 #include "window_settings.h"
@@ -104,28 +105,11 @@ private:
     const RepaintWatcher& watcher_;
 };
 
-class PictureWidget final : public QWidget {
-public:
-    PictureWidget() : picture_(QString::fromUtf8(kDorvanelWindow.picture)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        for (const QRect& rect : event->region())
-            painter.drawImage(rect, picture_, rect);
-    }
-
-private:
-    QImage picture_;
-};
-
 // The same regions repainted at the same moments after the start, so that the X server and the
 // caches are in the same state for both.
 std::vector<double> minimalRepaints(const std::vector<RepaintWatcher::Repaint>& repaints,
                                     Clock::time_point runStart) {
-    PictureWidget widget;
+    PictureWidget widget{QImage(QString::fromUtf8(kDorvanelWindow.picture))};
     widget.resize(clientSize(kDorvanelWindow));
     widget.show();
     (void)QTest::qWaitForWindowExposed(&widget);

@@ -92,7 +92,8 @@ void PlaybackView::onFrame(Clock::time_point now) {
         return;
     const Clock::duration interval = refreshInterval();
     if (now + interval / 2 >= nextRefresh_) {
-        nextRefresh_ = std::max(nextRefresh_ + interval, now);
+        // Late, the grid starts again from now rather than catch up with pictures in a burst.
+        nextRefresh_ = std::max(nextRefresh_, now) + interval;
         if (const int steps = playback_->stepsAt(now); steps != shownSteps_) {
             shownSteps_ = steps;
             ++picturesShown_;

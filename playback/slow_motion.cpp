@@ -31,17 +31,23 @@ SlowMotion::SlowMotion(FormWindow& window, const FormSettings& settings,
       lengthMenu_(QCoreApplication::translate("SlowMotion", "Slow Motion &Length")),
       lengths_(&lengthMenu_) {
     window.setCover(&view_);
+    toggle_.setCheckable(true);
+    recall(seconds);
+    makeLengthMenu();
+    addToWindowMenu();
+    window.runs().watch(*this);
+}
+
+// What the menu last set, unless the command line gives the length for this start.
+void SlowMotion::recall(std::optional<int> seconds) {
+    toggle_.setChecked(seconds || QSettings().value(kOnKey, false).toBool());
+    length_ = std::chrono::seconds(seconds.value_or(rememberedLength()));
+    remembers_ = !seconds;
+}
+
+void SlowMotion::makeLengthMenu() {
     // A length given on the command line may be none of the menu's.
     lengths_.setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const QSettings remembered;
-    length_ = std::chrono::seconds(rememberedLength());
-    toggle_.setCheckable(true);
-    toggle_.setChecked(remembered.value(kOnKey, false).toBool());
-    if (seconds) {
-        remembers_ = false;
-        toggle_.setChecked(true);
-        length_ = std::chrono::seconds(*seconds);
-    }
     for (const int choice : kLengths) {
         QAction* entry =
             lengths_.addAction(QCoreApplication::translate("SlowMotion", "&%1 s").arg(choice));
@@ -52,15 +58,17 @@ SlowMotion::SlowMotion(FormWindow& window, const FormSettings& settings,
         lengthMenu_.addAction(entry);
     }
     checkLengthEntry();
+}
 
+void SlowMotion::addToWindowMenu() {
     using Section = WindowActions::Section;
+    WindowActions& actions = window_.actions();
     watchAgain_.setEnabled(false); // until a run has completed
-    connect(&window.actions().add(watchAgain_, Qt::CTRL | Qt::Key_R, Section::View),
-            &QAction::triggered, this, [this] { watchRunAgain(); });
-    connect(&window.actions().add(toggle_, Qt::CTRL | Qt::Key_M, Section::View),
-            &QAction::triggered, this, [this](bool on) { setOn(on); });
-    window.actions().addMenu(lengthMenu_, Section::View);
-    window.runs().watch(*this);
+    connect(&actions.add(watchAgain_, Qt::CTRL | Qt::Key_R, Section::View), &QAction::triggered,
+            this, [this] { watchRunAgain(); });
+    connect(&actions.add(toggle_, Qt::CTRL | Qt::Key_M, Section::View), &QAction::triggered, this,
+            [this](bool on) { setOn(on); });
+    actions.addMenu(lengthMenu_, Section::View);
 }
 
 SlowMotion::~SlowMotion() {
@@ -149,7 +157,8 @@ bool SlowMotion::eventFilter(QObject* watched, QEvent* event) {
     if (watched == keysFrom_ && isPlaying()) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() == Qt::NoModifier && control(key->key()))
+            // The keypad's arrows, Home and End come with its modifier.
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && control(key->key()))
                 return true;
         } else if (event->type() == QEvent::Resize &&
                    static_cast<QResizeEvent*>(event)->size() !=

@@ -70,6 +70,9 @@ private:
     [[nodiscard]] Form& beginRun(Form& form) override;
     void endRun(bool completed) override;
 
+    void recall(std::optional<int> seconds);
+    void makeLengthMenu();
+    void addToWindowMenu();
     void play();
     void playedToTheEnd();
     [[nodiscard]] bool control(int key);

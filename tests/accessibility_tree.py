@@ -77,7 +77,7 @@ def read_menu(window, patience):
     def on_showing(event):
         menu = event.source
         if event.detail1 == 1 and menu.getRole() == pyatspi.ROLE_POPUP_MENU:
-            read.append([item.name for item in menu])
+            read.append([item.name for item in menu if item.getRole() != pyatspi.ROLE_SEPARATOR])
             pyatspi.Registry.stop()
 
     def right_click():

@@ -5,6 +5,7 @@
 #include "child_process.h"
 #include "drawing_surface.h"
 #include "fixed_clock.h"
+#include "openbox.h"
 #include "pixels.h"
 #include "poll.h"
 #include "qt_conversions.h"
@@ -35,11 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 const QSize kScreen(1280, 1024); // as xvfb-run makes it for this test
 
-bool xdotool(std::vector<std::string> arguments) {
-    ChildProcess tool("xdotool", std::move(arguments));
-    return exitedWithZero(tool.waitForExit(30s));
-}
-
 // The photograph as the window shows it at the size, covering it.
 QImage photographCovering(QSize size) {
     return pictureCovering(QImage(QString::fromUtf8(kDorvanelWindow.picture)), size)
@@ -60,48 +56,14 @@ private:
     QTemporaryDir folder_;
 };
 
-class PlaybackX11Test : public testing::Test {
+class PlaybackX11Test : public OpenboxTest {
 protected:
-    static void SetUpTestSuite() {
-        windowManager_ =
-            std::make_unique<ChildProcess>("openbox", std::vector<std::string>{"--sm-disable"});
-        XClient x;
-        windowManagerReady_ = x.isOpen() && x.waitForWindowManager(60s);
-    }
-    static void TearDownTestSuite() { windowManager_.reset(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(x_.isOpen()) << "these tests need an X server: run them under xvfb-run";
-        ASSERT_TRUE(windowManagerReady_) << "openbox did not take the screen over";
-        program_ =
-            std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE, std::vector<std::string>{},
-                                           withFixedClock({"XDG_CONFIG_HOME=" + settings_.path()}));
-        const auto found = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
-        ASSERT_TRUE(found) << program_->errorOutput();
-        window_ = *found;
-        ASSERT_TRUE(x_.ping(window_, 10s));
-    }
-
-    void TearDown() override {
-        if (program_ && window_ != 0 && !program_->waitForExit(0ms)) {
-            x_.askToClose(window_);
-            const auto status = program_->waitForExit(120s);
-            EXPECT_TRUE(status) << "still running after a close request";
-            EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
-        }
-        for (const std::string& error : x_.takeErrors())
-            ADD_FAILURE() << "the X server refused a request: " << error;
-    }
-
-    void clickAt(QPoint at) {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window_),
-                             std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
-    }
+    void SetUp() override { startProgram(withFixedClock({"XDG_CONFIG_HOME=" + settings_.path()})); }
 
     // Keys go where the window manager has put the focus, which comes a moment after the map.
-    void keys(const std::string& keys) {
+    void focusedKeys(const std::string& keys) {
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window_)}));
-        ASSERT_TRUE(xdotool({"key", "--window", std::to_string(window_), keys}));
+        OpenboxTest::keys(keys);
     }
 
     // Pixels of the drawing area that the runs have changed, outside the fields.
@@ -110,18 +72,13 @@ protected:
     }
 
     SettingsFolder settings_;
-    static inline std::unique_ptr<ChildProcess> windowManager_;
-    static inline bool windowManagerReady_ = false;
-    XClient x_;
-    std::unique_ptr<ChildProcess> program_;
-    XClient::WindowId window_ = 0;
 };
 
 TEST_F(PlaybackX11Test, WithSlowMotionOnARunIsSeenDrawnOverTimeAndEndsAsTheReplayDrawsIt) {
     const ReplayedRun replayed = replayRun();
     ASSERT_TRUE(replayed.failure.empty()) << replayed.failure;
     const auto unlikeReplay = [&] { return pixelsUnlikeReplay(x_.capture(window_), replayed); };
-    keys("ctrl+m");
+    focusedKeys("ctrl+m");
     ASSERT_TRUE(x_.ping(window_, 30s));
     clickAt(kClickPoint);
 
@@ -147,12 +104,12 @@ TEST_F(PlaybackX11Test, WithSlowMotionOnARunIsSeenDrawnOverTimeAndEndsAsTheRepla
     const int whole = drawn();
 
     // Ctrl+R plays it again from its start, and a click during that playback runs anew.
-    keys("ctrl+r");
+    focusedKeys("ctrl+r");
     ASSERT_TRUE(pollUntil([&] { return drawn() < whole / 2; }, 60s, 50ms))
         << "Ctrl+R did not play the run again";
     EXPECT_TRUE(pollUntil([&] { return unlikeReplay() == 0; }, 120s, 100ms))
         << "the second playback did not end as the run";
-    keys("ctrl+r");
+    focusedKeys("ctrl+r");
     ASSERT_TRUE(pollUntil([&] { return drawn() < whole / 2; }, 60s, 50ms));
     clickAt(kClickPoint);
     // The new run follows the same path under the stopped clock, but samples its colours from the
@@ -162,7 +119,7 @@ TEST_F(PlaybackX11Test, WithSlowMotionOnARunIsSeenDrawnOverTimeAndEndsAsTheRepla
 }
 
 TEST_F(PlaybackX11Test, FullScreenCoversTheScreenWithThePhotographAndEscapeLeavesIt) {
-    keys("F11");
+    focusedKeys("F11");
     ASSERT_TRUE(pollUntil([&] { return x_.size(window_) == kScreen; }, 60s, 50ms))
         << "not full screen";
     const QImage covering = photographCovering(kScreen);
@@ -171,7 +128,7 @@ TEST_F(PlaybackX11Test, FullScreenCoversTheScreenWithThePhotographAndEscapeLeave
                   60s, 100ms))
         << pixelsUnlike(x_.capture(window_), covering, fieldsRegion())
         << " pixels unlike the photograph covering the screen";
-    keys("Escape");
+    focusedKeys("Escape");
     ASSERT_TRUE(
         pollUntil([&] { return x_.size(window_) == clientSize(kDorvanelWindow); }, 60s, 50ms))
         << "Escape did not leave full screen";
@@ -208,13 +165,28 @@ TEST(ScreensaverX11, DrawnIntoAWindowItFillsItAndEndsOnTerminate) {
     EXPECT_TRUE(exitedWithZero(status)) << statusText(status) << hack.errorOutput();
 }
 
-// The hacks' processes of the program, by their command lines.
+// Whether the process's environment names the display, or a screen of it, as XScreenSaver names
+// it to its hacks (":99.0").
+bool isOnDisplay(const std::filesystem::path& process, const std::string& display) {
+    const std::string named = "DISPLAY=" + display;
+    std::ifstream in(process / "environ");
+    for (std::string entry; std::getline(in, entry, '\0');) {
+        if (entry == named || entry.starts_with(named + "."))
+            return true;
+    }
+    return false;
+}
+
+// The processes of the program run as hacks on this test's display, by their command lines and
+// environments.
 std::vector<pid_t> hacksRunning() {
+    const std::string display = std::getenv("DISPLAY");
     std::vector<pid_t> found;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream file(entry.path() / "cmdline");
         std::string commandLine((std::istreambuf_iterator<char>(file)), {});
-        if (commandLine.starts_with(std::string(DORVANEL_EXECUTABLE) + '\0' + "--root"))
+        if (commandLine.starts_with(std::string(DORVANEL_EXECUTABLE) + '\0' + "--root") &&
+            isOnDisplay(entry.path(), display))
             found.push_back(std::stoi(entry.path().filename()));
     }
     return found;

@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "form_window.h"
 #include "movie_reader.h"
+#include "openbox.h"
 #include "pixels.h"
 #include "poll.h"
 #include "processor_time.h"
@@ -63,50 +64,9 @@ QPoint middleOf(int field) {
     return fieldRect(kDorvanelWindow.fields[field]).center();
 }
 
-bool xdotool(std::vector<std::string> arguments) {
-    ChildProcess tool("xdotool", std::move(arguments));
-    return exitedWithZero(tool.waitForExit(30s));
-}
-
-class StressTest : public testing::Test {
+class StressTest : public OpenboxTest {
 protected:
-    static void SetUpTestSuite() {
-        windowManager_ =
-            std::make_unique<ChildProcess>("openbox", std::vector<std::string>{"--sm-disable"});
-        XClient x;
-        windowManagerReady_ = x.isOpen() && x.waitForWindowManager(60s);
-    }
-    static void TearDownTestSuite() { windowManager_.reset(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(x_.isOpen()) << "these tests need an X server: run them under xvfb-run";
-        ASSERT_TRUE(windowManagerReady_)
-            << "openbox did not take the screen over: " << windowManager_->errorOutput();
-        program_ = std::make_unique<ChildProcess>(DORVANEL_EXECUTABLE);
-        const auto found = x_.findMappedWindow(kDorvanelWindow.caption, 10s);
-        ASSERT_TRUE(found) << program_->errorOutput();
-        window_ = *found;
-        ASSERT_TRUE(x_.ping(window_, 10s));
-    }
-
-    void TearDown() override {
-        if (program_ && window_ != 0 && !program_->waitForExit(0ms)) {
-            x_.askToClose(window_);
-            EXPECT_TRUE(program_->waitForExit(600s)) << "still running after a close request";
-        }
-        for (const std::string& error : x_.takeErrors())
-            ADD_FAILURE() << "the X server refused a request: " << error;
-    }
-
-    void clickAt(QPoint at, int times = 1, int button = 1) {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window_),
-                             std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
-                             std::to_string(times), "--delay", "15", std::to_string(button)}));
-    }
-
-    void keys(const std::string& keys) {
-        ASSERT_TRUE(xdotool({"key", "--window", std::to_string(window_), keys}));
-    }
+    void SetUp() override { startProgram(); }
 
     // Seconds until the program has handled everything sent so far: it has answered a ping,
     // which it does only from its event loop, and its main thread has then rested. The ping alone
@@ -208,12 +168,6 @@ protected:
         ASSERT_TRUE(status) << "still running after a close request";
         EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
     }
-
-    static inline std::unique_ptr<ChildProcess> windowManager_;
-    static inline bool windowManagerReady_ = false;
-    XClient x_;
-    std::unique_ptr<ChildProcess> program_;
-    XClient::WindowId window_ = 0;
 };
 
 TEST_F(StressTest, ClicksDuringARunEachStartARunAfterIt) {

@@ -53,7 +53,7 @@ TEST(WaylandCloseTest, EveryProcessEndsWithItsWindowAfterAClickOnABusyMachine) {
         const auto status = program.waitForExit(kOutlivesItsWindow);
         ASSERT_TRUE(status) << "the process outlived its window; it said: "
                             << program.errorOutput();
-        EXPECT_TRUE(exitedWithZero(status)) << program.errorOutput();
+        EXPECT_TRUE(exitedWithZero(status)) << statusText(status) << ": " << program.errorOutput();
     }
 }
 
