@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 #include <utility>
 
 namespace dorvanel {
@@ -34,7 +35,8 @@ void PlaybackView::playFromStart(std::unique_ptr<Playback> playback) {
     picturesShown_ = 0;
     const auto now = Clock::now();
     playback_->goToStart(now);
-    nextRefresh_ = now + refreshInterval();
+    started_ = now;
+    shownRefresh_ = 0;
     shownSteps_ = 0;
     show();
     repaint();
@@ -85,15 +87,16 @@ bool PlaybackView::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-// A refresh is due on a grid of refresh intervals; a request up to half an interval early counts
-// for it, so that requests that come once a refresh, a little early or late, each show one.
+// The refreshes lie on a grid from the playback's start; a request belongs to the refresh nearest
+// it, so that requests once a refresh, a little early or late, each show one picture, and
+// requests more often show one for each refresh and no more.
 void PlaybackView::onFrame(Clock::time_point now) {
     if (!playback_)
         return;
-    const Clock::duration interval = refreshInterval();
-    if (now + interval / 2 >= nextRefresh_) {
-        // Late, the grid starts again from now rather than catch up with pictures in a burst.
-        nextRefresh_ = std::max(nextRefresh_, now) + interval;
+    const long long refresh = std::llround(std::chrono::duration<double>(now - started_) /
+                                           std::chrono::duration<double>(refreshInterval()));
+    if (refresh > shownRefresh_) {
+        shownRefresh_ = refresh;
         if (const int steps = playback_->stepsAt(now); steps != shownSteps_) {
             shownSteps_ = steps;
             ++picturesShown_;

@@ -16,7 +16,7 @@ namespace dorvanel {
 //
 // The pictures are paced by the window's update requests, which Wayland's frame callbacks
 // deliver; where they come more often than the display refreshes (X11 has none), a picture is
-// shown only once its refresh is due.
+// shown only for a refresh that has had none.
 class PlaybackView final : public QWidget {
 public:
     using Clock = Playback::Clock;
@@ -55,7 +55,8 @@ private:
     QImage still_;
     std::unique_ptr<Playback> playback_;
     int shownSteps_ = 0;
-    Clock::time_point nextRefresh_;
+    Clock::time_point started_;
+    long long shownRefresh_ = 0; // the refresh, counted from the start, of the last picture
     QWindow* pacedBy_ = nullptr; // the window whose update requests pace the pictures
     bool frameRequested_ = false;
     int picturesShown_ = 0;
