@@ -2,6 +2,7 @@
 
 #include "ffmpeg_support.h"
 #include "palette_mapping.h"
+#include "whole_write.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -151,7 +152,9 @@ std::optional<QString> FfmpegEncoder::openOutput() {
     if (const int status = avcodec_parameters_from_context(stream_->codecpar, encoder_); status < 0)
         return ffmpegError(status);
     stream_->time_base = encoder_->time_base;
-    if (!file_.open(QIODevice::WriteOnly))
+    // Unbuffered: FFmpeg's output holds back enough, and what Qt would hold back as well could
+    // fail only at the commit, which loses the reason.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file_.errorString();
     auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBufferBytes));
     output_->pb =
@@ -162,7 +165,7 @@ std::optional<QString> FfmpegEncoder::openOutput() {
         return ffmpegError(AVERROR(ENOMEM));
     }
     if (const int status = avformat_write_header(output_, nullptr); status < 0)
-        return file_.error() != QFileDevice::NoError ? file_.errorString() : ffmpegError(status);
+        return failureFor(status);
     headerWritten_ = true;
     return std::nullopt;
 }
@@ -197,12 +200,12 @@ std::optional<QString> FfmpegEncoder::finish() {
     const int status = av_write_trailer(output_);
     trailerWritten_ = true;
     avio_flush(output_->pb);
-    if (file_.error() != QFileDevice::NoError)
-        return file_.errorString();
     if (status < 0)
-        return ffmpegError(status);
+        return failureFor(status);
     if (output_->pb->error < 0)
-        return ffmpegError(output_->pb->error);
+        return failureFor(output_->pb->error);
+    if (!fileFailure_.isEmpty())
+        return fileFailure_;
     if (!file_.commit())
         return file_.errorString();
     return std::nullopt;
@@ -222,14 +225,25 @@ std::optional<QString> FfmpegEncoder::encode(AVFrame* frame) {
         av_packet_rescale_ts(packet_, encoder_->time_base, stream_->time_base);
         packet_->stream_index = stream_->index;
         if (const int status = av_interleaved_write_frame(output_, packet_); status < 0)
-            return file_.error() != QFileDevice::NoError ? file_.errorString()
-                                                         : ffmpegError(status);
+            return failureFor(status);
     }
 }
 
+QString FfmpegEncoder::failureFor(int status) const {
+    return fileFailure_.isEmpty() ? ffmpegError(status) : fileFailure_;
+}
+
+// Keeps the file's reason for its first failure, if it has failed since.
+void FfmpegEncoder::noteFileFailure() {
+    if (fileFailure_.isEmpty() && file_.error() != QFileDevice::NoError)
+        fileFailure_ = file_.errorString();
+}
+
 int FfmpegEncoder::writeOut(void* self, unsigned char* bytes, int size) {
-    QSaveFile& file = static_cast<FfmpegEncoder*>(self)->file_;
-    return file.write(reinterpret_cast<const char*>(bytes), size) == size ? size : AVERROR(EIO);
+    auto& encoder = *static_cast<FfmpegEncoder*>(self);
+    const bool written = writeWhole(encoder.file_, reinterpret_cast<const char*>(bytes), size);
+    encoder.noteFileFailure();
+    return written ? size : AVERROR(EIO);
 }
 
 std::int64_t FfmpegEncoder::seekOut(void* self, std::int64_t offset, int whence) {

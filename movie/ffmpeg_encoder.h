@@ -44,6 +44,10 @@ private:
     [[nodiscard]] std::optional<QString> encode(AVFrame* frame);
     [[nodiscard]] AVFrame* converted(const QImage& frame);
 
+    // The file's own reason when it failed, else FFmpeg's for the status.
+    [[nodiscard]] QString failureFor(int status) const;
+
+    void noteFileFailure();
     static int writeOut(void* self, unsigned char* bytes, int size);
     static std::int64_t seekOut(void* self, std::int64_t offset, int whence);
 
@@ -52,6 +56,9 @@ private:
     QSize coded_; // of the frames encoded
     int rate_;
     QSaveFile file_;
+    // Why the file first failed, in the system's words. Kept apart from the file, whose next
+    // seek or size forgets its error, as the muxers ask for them after a failed write.
+    QString fileFailure_;
     long long framesAdded_ = 0;
     bool headerWritten_ = false;
     bool trailerWritten_ = false;

@@ -5,6 +5,7 @@
 #include "movie_writer.h"
 #include "qt_conversions.h"
 #include "recorded_window_run.h"
+#include "small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,22 @@ TEST_F(MovieWriterTest, WhatCannotBeWrittenSaysWhyAndLeavesNothing) {
     EXPECT_EQ(write("long.mp4", MovieRequest::kLongest + 1, 24).status,
               MovieOutcome::Status::Failed);
     EXPECT_EQ(leftInFolder(), QStringList({"file"}));
+}
+
+// Each format on a disk too small for it says so in the system's words, as the window's movie
+// message shows them, and leaves nothing there: neither the movie nor its temporary.
+TEST_F(MovieWriterTest, AFullDiskIsSaidInTheSystemsWordsAndLeavesNothing) {
+    const SmallDisk disk(256);
+    const FieldLooks looks(kDorvanelWindow, run(), 1.0);
+    for (const char* name : {"run.mp4", "run.webm", "run.webp", "run.gif"}) {
+        SCOPED_TRACE(name);
+        const MovieOutcome outcome =
+            writeMovie(run(), looks, drawingStyle(kDorvanelWindow), {disk.filePath(name), 2, 24},
+                       [](double) { return true; });
+        EXPECT_EQ(outcome.status, MovieOutcome::Status::Failed);
+        EXPECT_EQ(outcome.failure, disk.reason());
+    }
+    EXPECT_TRUE(QDir(disk.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 } // namespace

@@ -62,6 +62,24 @@ grep -q "movie encoder cannot be loaded" "$scratch/err" || fail "the missing enc
     fail "no movie"
 [ "$(od -An -tu1 -j6 -N4 "$scratch/run.gif" | tr -s ' ' | sed 's/^ //')" = "40 0 30 0" ] ||
     fail "the movie is not the window's size"
+# A picture on a disk too small for it is written whole or not at all, and the reason is the
+# system's: a tmpfs of a few blocks where this may mount one, else a file size limit.
+mkdir "$scratch/small"
+if mount -t tmpfs -o size=64k tmpfs "$scratch/small" 2>/dev/null; then
+    reason="No space left on device"
+    trap 'umount "$scratch/small"; rm -rf "$scratch"' EXIT
+    expect_status 1 "a picture on a full disk" --png "$scratch/small/area.png"
+else
+    reason="File too large"
+    status=0
+    (trap '' XFSZ; ulimit -f 64; "$replay" --png "$scratch/small/area.png") >/dev/null \
+        2>"$scratch/err" || status=$?
+    [ "$status" -eq 1 ] || fail "a picture past the file size limit: status $status, not 1"
+fi
+grep -q "cannot write $scratch/small/area.png: $reason" "$scratch/err" ||
+    fail "the full disk, unsaid: $(cat "$scratch/err")"
+[ -z "$(ls -A "$scratch/small")" ] || fail "a picture on a full disk left $(ls -A "$scratch/small")"
+
 status=0
 "$replay" --width 10 --height 20 >/dev/full 2>"$scratch/err" || status=$?
 [ "$status" -eq 1 ] || fail "a log written to a full disk: status $status, not 1"

@@ -4,6 +4,7 @@
 #include "picture_file.h"
 #include "qt_conversions.h"
 #include "shown_window.h"
+#include "small_disk.h"
 #include "text_field_widget.h"
 
 #include <QAccessible>
@@ -69,6 +70,7 @@ QString readOnlyFolder(const QTemporaryDir& scratch) {
 TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
     const QTemporaryDir scratch;
     const QTemporaryDir folder;
+    const SmallDisk disk(256); // the window's picture is some 1.5 MB as PNG
     // The reasons it may give: a folder that cannot be written says so in the system's words,
     // which name the permission a user lacks, or the operation that even root may not make.
     struct Case {
@@ -80,6 +82,8 @@ TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
          {"Permission denied", "Operation not permitted"}},
         {folder.filePath("picture.xyz"), {"pictures cannot be written as .xyz files"}},
         {folder.filePath("picture"), {"no extension"}},
+        {disk.filePath("picture.png"), {disk.reason()}},
+        {folder.filePath("missing/picture.png"), {"No such file or directory"}},
     };
     for (const Case& c : cases) {
         const QString said = saveAs(c.path);
@@ -91,6 +95,7 @@ TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
         EXPECT_FALSE(QFileInfo::exists(c.path)) << c.path.toStdString();
     }
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(QDir(disk.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -11,6 +11,7 @@
 #include "field_looks.h"
 #include "form_window.h"
 #include "movie_writer.h"
+#include "picture_file.h"
 #include "program.h"
 #include "qt_conversions.h"
 #include "run_recorder.h"
@@ -131,11 +132,15 @@ int main(int argc, char** argv) {
                      error.what());
         return 1;
     }
+    // Whole or not at all, as the window saves a picture.
     const auto save = [](const QImage& image, const std::string& file) {
-        if (file.empty() || image.save(QString::fromStdString(file)))
+        if (file.empty())
             return true;
-        std::fprintf(stderr, "dorvanel-replay: cannot write %s\n", file.c_str());
-        return false;
+        const auto failure = savePicture(image, QString::fromStdString(file));
+        if (failure)
+            std::fprintf(stderr, "dorvanel-replay: cannot write %s: %s\n", file.c_str(),
+                         qUtf8Printable(*failure));
+        return !failure;
     };
     // The window as the screen would show it once the run has presented its last drawings.
     bool saved = save(window.form().image(), options->png) &&

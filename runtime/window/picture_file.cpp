@@ -1,5 +1,8 @@
 #include "picture_file.h"
 
+#include "whole_write.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,13 +20,22 @@ std::optional<QString> savePicture(const QImage& picture, const QString& path) {
     if (!QImageWriter::supportedImageFormats().contains(format))
         return QCoreApplication::translate("PictureFile", "pictures cannot be written as .%1 files")
             .arg(QString::fromLatin1(format));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, format);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
+    // Encoded in memory first, then written in one go: a full disk or a failing device is then
+    // the file's to say, in the system's words, where the writer would know only that its output
+    // stopped ("Unknown error").
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(picture))
         return writer.errorString();
+    QSaveFile file(path);
+    // Unbuffered, so that nothing is held back to fail at the commit, which loses the reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (!writeWhole(file, encoded.data().constData(), encoded.size())) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
     }
     if (!file.commit())
         return file.errorString();
