@@ -64,7 +64,7 @@ std::optional<unsigned long> readWindowId(std::string_view id) {
 std::string checkWindowId(std::string_view id) {
     if (readWindowId(id))
         return {};
-    return "invalid window id '" + std::string(id) + "': a number, in hexadecimal after 0x";
+    return "a window's number is needed, in hexadecimal after 0x or in decimal";
 }
 
 } // namespace dorvanel

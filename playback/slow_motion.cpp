@@ -209,8 +209,7 @@ std::string SlowMotion::checkLength(std::string_view seconds) {
         std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
     if (error == std::errc() && end == seconds.data() + seconds.size() && isLength(value))
         return {};
-    return "invalid length '" + std::string(seconds) + "': a whole number of seconds from 1 to " +
-           std::to_string(kLongest) + " is needed";
+    return "a whole number of seconds from 1 to " + std::to_string(kLongest) + " is needed";
 }
 
 } // namespace dorvanel

@@ -40,7 +40,7 @@ TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
 }
 
 std::string noMinus(std::string_view value) {
-    return value.starts_with('-') ? "negative value '" + std::string(value) + "'" : std::string();
+    return value.starts_with('-') ? "a negative value" : "";
 }
 
 // A program's own options, as GNU's getopt_long reads long options: a value joined by '=' where
@@ -65,8 +65,8 @@ TEST(CommandLine, ReadsTheProgramsOwnOptionsAndTheirValues) {
         {{"--slow", "20"}, {}, "unexpected argument '20'"},
         {{"--saver=yes"}, {}, "option '--saver' doesn't allow an argument"},
         {{"--into"}, {}, "option '--into' requires an argument"},
-        {{"--slow=-1"}, {}, "negative value '-1' for '--slow'"},
-        {{"--into", "-5"}, {}, "negative value '-5' for '--into'"},
+        {{"--slow=-1"}, {}, "invalid argument '-1' for '--slow': a negative value"},
+        {{"--into", "-5"}, {}, "invalid argument '-5' for '--into': a negative value"},
         {{"-slow"}, {}, "unrecognized option '-slow'"},
     };
     for (const Case& c : cases) {

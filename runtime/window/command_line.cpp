@@ -118,8 +118,9 @@ CommandLine CommandLine::read(int argc, const char* const* argv,
                 value = argv[i];
             }
             if (value && option.check) {
-                if (std::string wrong = option.check(*value); !wrong.empty())
-                    return mistaken(wrong + " for " + dashed);
+                if (const std::string wrong = option.check(*value); !wrong.empty())
+                    return mistaken("invalid argument " + quote(*value) + " for " + dashed + ": " +
+                                    wrong);
             }
             read.given[option.name] = value ? std::optional<std::string>(*value) : std::nullopt;
             continue;

@@ -18,7 +18,7 @@ struct ProgramOption {
     Value value;
     // Its lines in --help, aligned with the runtime's own, translated in the "CommandLine" context.
     const char* help;
-    // What is wrong with a value given, empty if nothing; null takes any value.
+    // Why a value given cannot be taken, empty if it can; null takes any value.
     std::string (*check)(std::string_view value) = nullptr;
 };
 
