@@ -126,12 +126,15 @@ TEST_F(SlowMotionTest, TheKeysControlThePlaybackWhicheverFieldHasTheFocus) {
     EXPECT_EQ(pixelsUnlike(onScreen(), windowAfterTheRun(), fieldsRegion()), 0);
     press(Qt::Key_Home);
     EXPECT_EQ(shown(), 0);
-
-    // What Copy Picture takes is the moment shown.
-    press(Qt::Key_Right);
     const RecordedRun& run = *recording_->lastRun();
     const FieldLooks looks(kDorvanelWindow, run, run.start().area.devicePixelRatio());
     RunFrames frames(run, looks, drawingStyle(kDorvanelWindow));
+    // A repaint the desktop asks for shows the playback, not the window below.
+    window_->repaint();
+    EXPECT_EQ(pixelsUnlike(onScreen(), frames.after(0), fieldsRegion()), 0);
+
+    // What Copy Picture takes is the moment shown.
+    press(Qt::Key_Right);
     EXPECT_EQ(pixelsUnlike(window_->actions().picture(), frames.after(1), fieldsRegion()), 0);
 
     press(Qt::Key_Escape);
