@@ -3,7 +3,6 @@
 #include "host_window.h"
 
 #include <QtGlobal>
-#include <charconv>
 
 namespace dorvanel {
 
@@ -44,12 +43,8 @@ constexpr ProgramOption kOptions[] = {
 // The length the command line gives, if any; the screensaver always plays slowly.
 std::optional<int> slowMotionLength(const GivenOptions& given) {
     const auto asked = given.find(kSlowMotion);
-    if (asked != given.end() && asked->second) {
-        int seconds = 0;
-        std::from_chars(asked->second->data(), asked->second->data() + asked->second->size(),
-                        seconds);
-        return seconds;
-    }
+    if (asked != given.end() && asked->second)
+        return SlowMotion::readLength(*asked->second); // checked as the command line was read
     const bool screensaver =
         given.contains(kScreensaver) || given.contains(kRoot) || given.contains(kWindowId);
     if (asked != given.end() || screensaver)

@@ -33,7 +33,8 @@ Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, bool endsOn
     still_.setInterval(kStill);
     connect(&still_, &QTimer::timeout, this, [this] { nextRun(); });
     slowMotion_.whenPlayedToTheEnd([this] { still_.start(); });
-    // Every key, click and movement reaches the application before any widget or shortcut.
+    // Every event reaches the application's filters first: every key, click and movement before
+    // any widget or shortcut, and the window's own, which start the runs.
     qApp->installEventFilter(this);
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -42,7 +43,6 @@ Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, bool endsOn
 Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion)
     : Screensaver(window, slowMotion, true) {
     window_.showFullScreen();
-    startOnceShown();
 }
 
 Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, QWindow* host)
@@ -57,7 +57,6 @@ Screensaver::Screensaver(FormWindow& window, SlowMotion& slowMotion, QWindow* ho
         window_.setGeometry(window_.screen()->geometry());
     }
     window_.show();
-    startOnceShown();
 }
 
 // The host owns the native window drawn into it, and may go first: the window takes it back.
@@ -68,13 +67,6 @@ Screensaver::~Screensaver() {
         window_.hide();
         shown->setParent(nullptr);
     }
-}
-
-// The first run waits for the window to be on the screen at its size: a run keeps the size it
-// started with.
-void Screensaver::startOnceShown() {
-    if (QWindow* shown = window_.windowHandle())
-        shown->installEventFilter(this);
 }
 
 void Screensaver::nextRun() {

@@ -41,7 +41,6 @@ protected:
 
 private:
     Screensaver(FormWindow& window, SlowMotion& slowMotion, bool endsOnInput);
-    void startOnceShown();
     void watchWindow(const QEvent& event);
     void nextRun();
     [[nodiscard]] static bool isInput(const QEvent& event);

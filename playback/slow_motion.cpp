@@ -203,11 +203,17 @@ int SlowMotion::rememberedLength() {
     return isLength(remembered) ? remembered : kDefaultLength;
 }
 
-std::string SlowMotion::checkLength(std::string_view seconds) {
+std::optional<int> SlowMotion::readLength(std::string_view seconds) {
     int value = 0;
     const auto [end, error] =
         std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (error == std::errc() && end == seconds.data() + seconds.size() && isLength(value))
+    if (error != std::errc() || end != seconds.data() + seconds.size() || !isLength(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string SlowMotion::checkLength(std::string_view seconds) {
+    if (readLength(seconds))
         return {};
     return "a whole number of seconds from 1 to " + std::to_string(kLongest) + " is needed";
 }

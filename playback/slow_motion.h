@@ -60,7 +60,8 @@ public:
     // The length the menu last set, else the usual one.
     [[nodiscard]] static int rememberedLength();
 
-    // Whether a number of seconds can be a playback's length; what is wrong if not.
+    // A playback's length as the command line gives it, if it can be one, and why it cannot.
+    [[nodiscard]] static std::optional<int> readLength(std::string_view seconds);
     [[nodiscard]] static std::string checkLength(std::string_view seconds);
 
 protected:
