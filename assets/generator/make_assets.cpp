@@ -15,6 +15,11 @@ namespace dorvanel {
 namespace {
 
 constexpr int kJpegQuality = 98;
+// The photograph for posters: four times the size, so that a poster of up to four times the
+// window's size shows detail the photograph of the window's size cannot have. A lower quality
+// keeps the grain, and the file, within reason.
+constexpr int kPrintFactor = DORVANEL_PRINT_PHOTOGRAPH_FACTOR; // from the build
+constexpr int kPrintJpegQuality = 90;
 // The sizes a desktop asks for beyond the window's own 16 and 32: docks, launcher grids and
 // software centres.
 constexpr int kDesktopIconSizes[] = {DORVANEL_DRAWN_ICON_SIZES}; // from the build
@@ -43,6 +48,9 @@ int main(int argc, char** argv) {
     std::printf("night.jpg: %dx%d, %.1f %% dark\n", photograph.width, photograph.height,
                 100 * darkShare(photograph));
     if (!assets::writeJpeg(folder + "/night.jpg", photograph, kJpegQuality))
+        return 1;
+    const assets::RgbImage print = assets::renderNightPhotograph(kPrintFactor);
+    if (!assets::writeJpeg(folder + "/night-print.jpg", print, kPrintJpegQuality))
         return 1;
     const std::vector<assets::IconImage> icons = {assets::renderPyramid(32),
                                                   assets::renderPyramid(16)};

@@ -16,6 +16,22 @@ constexpr int kHeight = 768;
 constexpr float kPi = 3.14159265f;
 constexpr float kTowerCentre = 670;
 
+// The picture's pixels at a multiple of its own size. Every shape is a function of the position
+// in the picture's own pixels, so that more pixels show more of it; at a factor of 1 each
+// conversion is exact and gives the picture of its own size as it always was.
+struct Scale {
+    float factor = 1;
+
+    // The position of the pixel's centre, of its top-left corner, or of a point within it.
+    [[nodiscard]] float centre(int pixel) const {
+        return (static_cast<float>(pixel) + 0.5f) / factor;
+    }
+    [[nodiscard]] float corner(int pixel) const { return centre(pixel) - 0.5f; }
+    [[nodiscard]] float at(float pixel) const { return pixel / factor; }
+    // The first of the pixels that a pixel of the picture's own size becomes.
+    [[nodiscard]] int first(int ownPixel) const { return static_cast<int>(ownPixel * factor); }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Colour
 
@@ -52,8 +68,8 @@ float treeLine(float x) {
     return 708.0f + ragged + clearing;
 }
 
-Light skyAt(int x, int y) {
-    const float height = std::pow(static_cast<float>(y) / kHeight, 1.8f);
+Light skyAt(float x, float y) {
+    const float height = std::pow(y / kHeight, 1.8f);
     const Light zenith = fromSrgb(5, 7, 14);
     const Light horizon = fromSrgb(19, 14, 15);
     Light sky = zenith * (1 - height) + horizon * height;
@@ -79,29 +95,35 @@ Light treeAt(float x, float y) {
     return fromSrgb(3, 3, 4) + Light{0.030f, 0.017f, 0.007f} * (spill * leaves);
 }
 
-void paintSky(Canvas& canvas) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            canvas.at(x, y) = isTree(x + 0.5f, y + 0.5f) ? treeAt(x + 0.5f, y + 0.5f) : skyAt(x, y);
+// The sky is sampled at its pixels' corners, the trees at their centres.
+void paintSky(Canvas& canvas, const Scale& scale) {
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const float cx = scale.centre(x), cy = scale.centre(y);
+            canvas.at(x, y) =
+                isTree(cx, cy) ? treeAt(cx, cy) : skyAt(scale.corner(x), scale.corner(y));
         }
     }
 }
 
-void paintStar(Canvas& canvas, float cx, float cy, float brightness, Light tint) {
+void paintStar(Canvas& canvas, const Scale& scale, float cx, float cy, float brightness,
+               Light tint) {
     const float sigma = 0.65f;
-    for (int y = static_cast<int>(cy) - 3; y <= static_cast<int>(cy) + 3; ++y) {
-        for (int x = static_cast<int>(cx) - 3; x <= static_cast<int>(cx) + 3; ++x) {
+    for (int y = scale.first(static_cast<int>(cy) - 3); y < scale.first(static_cast<int>(cy) + 4);
+         ++y) {
+        for (int x = scale.first(static_cast<int>(cx) - 3);
+             x < scale.first(static_cast<int>(cx) + 4); ++x) {
             if (!canvas.contains(x, y))
                 continue;
-            const float dx = x + 0.5f - cx;
-            const float dy = y + 0.5f - cy;
+            const float dx = scale.centre(x) - cx;
+            const float dy = scale.centre(y) - cy;
             const float weight = std::exp(-(dx * dx + dy * dy) / (2 * sigma * sigma));
             canvas.at(x, y) = canvas.at(x, y) + tint * (brightness * weight);
         }
     }
 }
 
-void paintStars(Canvas& canvas, float towerLeft, float towerRight) {
+void paintStars(Canvas& canvas, const Scale& scale, float towerLeft, float towerRight) {
     Dice dice(1999);
     int placed = 0;
     while (placed < 46) {
@@ -113,7 +135,7 @@ void paintStars(Canvas& canvas, float towerLeft, float towerRight) {
             continue;
         const Light tint =
             Light{0.85f, 0.9f, 1.0f} * (1 - warmth) + Light{1.0f, 0.88f, 0.72f} * warmth;
-        paintStar(canvas, x, y, brightness, tint);
+        paintStar(canvas, scale, x, y, brightness, tint);
         ++placed;
     }
 }
@@ -372,16 +394,17 @@ Light Tower::lightOn(const Surface& surface, float x, float y) const {
 }
 
 // Three by three samples a pixel, so that the outline is as soft as a lens makes it.
-void paintTower(Canvas& canvas, const Tower& tower) {
+void paintTower(Canvas& canvas, const Scale& scale, const Tower& tower) {
     constexpr int samples = 3;
-    for (int y = 56; y < kHeight; ++y) {
-        for (int x = static_cast<int>(tower.centre()) - 80; x < tower.centre() + 80; ++x) {
+    const float right = (tower.centre() + 80) * scale.factor;
+    for (int y = scale.first(56); y < canvas.height(); ++y) {
+        for (int x = scale.first(static_cast<int>(tower.centre()) - 80); x < right; ++x) {
             Light sum;
             int covered = 0;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const float px = x + (sx + 0.5f) / samples;
-                    const float py = y + (sy + 0.5f) / samples;
+                    const float px = scale.at(x + (sx + 0.5f) / samples);
+                    const float py = scale.at(y + (sy + 0.5f) / samples);
                     if (isTree(px, py))
                         continue;
                     const Surface surface = tower.surfaceAt(px, py);
@@ -400,20 +423,20 @@ void paintTower(Canvas& canvas, const Tower& tower) {
 }
 
 // Light scattered by the air and the lens around everything bright.
-void addGlow(Canvas& canvas) {
-    Canvas bright(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+void addGlow(Canvas& canvas, const Scale& scale) {
+    Canvas bright(canvas.width(), canvas.height());
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
             const Light c = canvas.at(x, y);
             const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
             bright.at(x, y) = luminance > 0.04f ? c : Light{};
         }
     }
     Canvas wide = bright;
-    bright.blur(14);
-    wide.blur(70);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x)
+    bright.blur(14 * scale.factor);
+    wide.blur(70 * scale.factor);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x)
             canvas.at(x, y) = canvas.at(x, y) + bright.at(x, y) * 0.16f + wide.at(x, y) * 0.22f;
     }
 }
@@ -451,7 +474,7 @@ float advance(char c) {
     return c == '\'' ? 8 : c == ' ' ? 12 : 21;
 }
 
-void paintImprint(Canvas& canvas) {
+void paintImprint(Canvas& canvas, const Scale& scale) {
     constexpr std::string_view text = "'97 10 26";
     constexpr float right = 950;
     constexpr float top = 676;
@@ -460,7 +483,7 @@ void paintImprint(Canvas& canvas) {
     float width = 0;
     for (const char c : text)
         width += advance(c);
-    Canvas glyphs(kWidth, kHeight);
+    Canvas glyphs(canvas.width(), canvas.height());
     float left = right - width;
     for (const char c : text) {
         std::vector<Segment> lit;
@@ -472,25 +495,28 @@ void paintImprint(Canvas& canvas) {
                     lit.push_back(kSegments[bit]);
             }
         }
-        for (int y = static_cast<int>(top) - 4; y < top + 32; ++y) {
-            for (int x = static_cast<int>(left) - 2; x < left + 22; ++x) {
-                const float py = y + 0.5f - top;
-                const float px = x + 0.5f - left - slant * (27 - py);
+        for (int y = scale.first(static_cast<int>(top) - 4); y < (top + 32) * scale.factor; ++y) {
+            for (int x = scale.first(static_cast<int>(left) - 2); x < (left + 22) * scale.factor;
+                 ++x) {
+                const float py = scale.centre(y) - top;
+                const float px = scale.centre(x) - left - slant * (27 - py);
+                // The edge ramps over one pixel of the picture, whatever its scale.
                 float coverage = 0;
                 for (const Segment& s : lit)
                     coverage = std::max(coverage,
-                                        clamp01(thickness / 2 + 0.5f -
-                                                segmentDistance(px, py, s.ax, s.ay, s.bx, s.by)));
+                                        clamp01((thickness / 2 + 0.5f / scale.factor -
+                                                 segmentDistance(px, py, s.ax, s.ay, s.bx, s.by)) *
+                                                scale.factor));
                 glyphs.at(x, y) = glyphs.at(x, y) + Light{coverage, coverage, coverage};
             }
         }
         left += advance(c);
     }
     Canvas bloom = glyphs;
-    glyphs.blur(0.7f);
-    bloom.blur(3.5f);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    glyphs.blur(0.7f * scale.factor);
+    bloom.blur(3.5f * scale.factor);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
             const float core = glyphs.at(x, y).r;
             const float halo = bloom.at(x, y).r;
             canvas.at(x, y) = canvas.at(x, y) + Light{1.25f, 0.36f, 0.035f} * core +
@@ -504,27 +530,31 @@ void paintImprint(Canvas& canvas) {
 
 // Converts to eight bits with the grain of a long exposure: luminance noise that grows with the
 // signal, colour noise, and a few hot pixels.
+// The grain is the same in every pixel at every scale, as a sensor with more, smaller pixels
+// would give it.
 RgbImage develop(const Canvas& canvas) {
-    RgbImage image{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 3)};
+    const int width = canvas.width();
+    const int height = canvas.height();
+    RgbImage image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 3)};
     Dice dice(20261213);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const Light c = canvas.at(x, y);
             const std::array<float, 3> encoded = {toSrgb8(c.r), toSrgb8(c.g), toSrgb8(c.b)};
             const float mean = (encoded[0] + encoded[1] + encoded[2]) / 3;
             const float grain = dice.gaussian() * (2.8f + 0.18f * std::sqrt(mean));
             for (int channel = 0; channel < 3; ++channel) {
                 const float value = encoded[channel] + grain + 2.2f * dice.gaussian();
-                image.bytes[(y * kWidth + x) * 3 + channel] =
+                image.bytes[(std::size_t(y) * width + x) * 3 + channel] =
                     static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
             }
         }
     }
     for (int i = 0; i < 70; ++i) {
-        const int x = static_cast<int>(dice.between(0, kWidth));
-        const int y = static_cast<int>(dice.between(0, kHeight));
+        const int x = static_cast<int>(dice.between(0, static_cast<float>(width)));
+        const int y = static_cast<int>(dice.between(0, static_cast<float>(height)));
         const int channel = static_cast<int>(dice.between(0, 3));
-        auto& byte = image.bytes[(y * kWidth + x) * 3 + channel];
+        auto& byte = image.bytes[(std::size_t(y) * width + x) * 3 + channel];
         byte = static_cast<std::uint8_t>(std::min(255.0f, byte + dice.between(25, 110)));
     }
     return image;
@@ -532,14 +562,15 @@ RgbImage develop(const Canvas& canvas) {
 
 } // namespace
 
-RgbImage renderNightPhotograph() {
-    Canvas canvas(kWidth, kHeight);
+RgbImage renderNightPhotograph(int factor) {
+    const Scale scale{static_cast<float>(factor)};
+    Canvas canvas(kWidth * factor, kHeight * factor);
     const Tower tower(kTowerCentre);
-    paintSky(canvas);
-    paintStars(canvas, tower.centre() - 75, tower.centre() + 75);
-    paintTower(canvas, tower);
-    addGlow(canvas);
-    paintImprint(canvas);
+    paintSky(canvas, scale);
+    paintStars(canvas, scale, tower.centre() - 75, tower.centre() + 75);
+    paintTower(canvas, scale, tower);
+    addGlow(canvas, scale);
+    paintImprint(canvas, scale);
     return develop(canvas);
 }
 

@@ -13,7 +13,8 @@ struct RgbImage {
 };
 
 // A floodlit clock tower against a night sky, with the date a camera printed in its corner, as a
-// long exposure would show it. Deterministic: the same picture every time.
-[[nodiscard]] RgbImage renderNightPhotograph();
+// long exposure would show it, at `factor` times its own 1024 by 768 pixels. Deterministic: the
+// same picture every time.
+[[nodiscard]] RgbImage renderNightPhotograph(int factor = 1);
 
 } // namespace dorvanel::assets
