@@ -16,20 +16,33 @@ QImage lookOf(TextFieldWidget& field, const QString& text, qreal pixelRatio) {
     return look;
 }
 
+// Every text the run gave a field, and the one it found there.
+std::array<QStringList, 2> textsOf(const RecordedRun& run) {
+    std::array<QStringList, 2> texts;
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        texts[field].append(run.start().texts[field]);
+        for (int text = 0; text < run.textCount(); ++text)
+            texts[field].append(run.text(text));
+    }
+    return texts;
+}
+
 } // namespace
 
-FieldLooks::FieldLooks(const FormSettings& settings, const RecordedRun& run, qreal pixelRatio) {
-    for (int index = 0; index < 2; ++index) {
-        const TextFieldSettings& fieldSettings = settings.fields[static_cast<std::size_t>(index)];
+FieldLooks::FieldLooks(const FormSettings& settings, const RecordedRun& run, qreal pixelRatio)
+    : FieldLooks(settings, textsOf(run), pixelRatio) {}
+
+FieldLooks::FieldLooks(const FormSettings& settings, const std::array<QStringList, 2>& texts,
+                       qreal pixelRatio) {
+    for (std::size_t index = 0; index < fields_.size(); ++index) {
+        const TextFieldSettings& fieldSettings = settings.fields[index];
         // A field of its own, never shown: the window's field keeps its text, cursor and focus.
         TextFieldWidget field(fieldSettings, toQFont(settings.fieldFont), nullptr);
-        Field& looks = fields_[static_cast<std::size_t>(index)];
+        Field& looks = fields_[index];
         looks.rect = fieldRect(fieldSettings);
-        const QString& startText = run.start().texts[static_cast<std::size_t>(index)];
-        looks.looks.insert(startText, lookOf(field, startText, pixelRatio));
-        for (int text = 0; text < run.textCount(); ++text) {
-            if (!looks.looks.contains(run.text(text)))
-                looks.looks.insert(run.text(text), lookOf(field, run.text(text), pixelRatio));
+        for (const QString& text : texts[index]) {
+            if (!looks.looks.contains(text))
+                looks.looks.insert(text, lookOf(field, text, pixelRatio));
         }
     }
 }

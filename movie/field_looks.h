@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace dorvanel {
@@ -18,9 +19,20 @@ namespace dorvanel {
 class FieldLooks {
 public:
     FieldLooks(const FormSettings& settings, const RecordedRun& run, qreal pixelRatio);
+    // The looks of each field with the texts given for it.
+    FieldLooks(const FormSettings& settings, const std::array<QStringList, 2>& texts,
+               qreal pixelRatio);
 
     // Draws the field as it looks with the text, where it stands on the window.
     void draw(QPainter& painter, int field, const QString& text) const;
+
+    // Where the field stands on the window, and its look with the text.
+    [[nodiscard]] QRect rect(int field) const {
+        return fields_[static_cast<std::size_t>(field)].rect;
+    }
+    [[nodiscard]] QImage look(int field, const QString& text) const {
+        return fields_[static_cast<std::size_t>(field)].looks.value(text);
+    }
 
 private:
     struct Field {

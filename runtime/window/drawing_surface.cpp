@@ -1,21 +1,17 @@
 #include "drawing_surface.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
 #include <cmath>
 #include <utility>
 
 namespace dorvanel {
 
 DrawingSurface::DrawingSurface(QImage picture, Style style)
-    : picture_(std::move(picture)), placed_(picture_), style_(std::move(style)),
-      metrics_(style_.font), rawFont_(QRawFont::fromFont(style_.font)),
-      lineHeight_(QFontMetrics(style_.font).height()) {}
+    : picture_(std::move(picture)), placed_(picture_), drawer_(std::move(style)) {}
 
-void DrawingSurface::fit(QSize size, qreal devicePixelRatio, Placement placement) {
+bool DrawingSurface::fit(QSize size, qreal devicePixelRatio, Placement placement) {
     if (size == size_ && devicePixelRatio == devicePixelRatio_ && placement == placement_)
-        return;
+        return false;
     painter_.reset();
     size_ = size;
     devicePixelRatio_ = devicePixelRatio;
@@ -23,6 +19,7 @@ void DrawingSurface::fit(QSize size, qreal devicePixelRatio, Placement placement
     image_ = QImage();
     dirty_ = QRegion();
     placePicture();
+    return true;
 }
 
 // Scaled once, smoothly, to the area's device pixels, so that restoring any part of it later is
@@ -73,54 +70,23 @@ void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal v
                                  const QColor& colour) {
     const QRectF bounds(centre.x() - horizontalRadius, centre.y() - verticalRadius,
                         2 * horizontalRadius, 2 * verticalRadius);
-    const qreal reach = style_.penWidth;
+    const qreal reach = drawer_.style().penWidth;
     if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(QRectF(QPointF(0, 0), size_)))
         return;
     if (!ensureImage())
         return;
-    QPainter& painter = this->painter();
-    painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    if (verticalRadius == 0) {
-        // The square caps keep even the tiniest flat ellipse a visible dot.
-        painter.drawLine(QPointF(bounds.left(), centre.y()), QPointF(bounds.right(), centre.y()));
-    } else {
-        painter.drawEllipse(centre, horizontalRadius, verticalRadius);
-    }
-    markDirty(bounds);
+    markDirty(drawer_.drawEllipse(painter(), centre, horizontalRadius, verticalRadius, colour));
 }
 
 void DrawingSurface::drawText(QPointF topLeft, const QString& text) {
     if (!ensureImage())
         return; // an empty area: nothing to draw on
-    const QPointF baseline(topLeft.x(), topLeft.y() + metrics_.ascent());
-    const PlacedGlyphs placed = placeGlyphs(text);
-    QPainter& painter = this->painter();
-    painter.setPen(style_.text);
-    painter.drawGlyphRun(baseline, placed.run);
     // The dirty margin covers what a glyph of this plain font reaches beyond its cell.
-    markDirty(QRectF(topLeft, QSizeF(placed.width, metrics_.height())));
-}
-
-// The printed texts are numbers, times and dates, so the glyphs are placed one after another by
-// their advances: the same as the shaper gives for this font, without shaping every line anew.
-DrawingSurface::PlacedGlyphs DrawingSurface::placeGlyphs(const QString& text) const {
-    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    qreal x = 0;
-    for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs)) {
-        positions.append(QPointF(x, 0));
-        x += advance.x();
-    }
-    PlacedGlyphs placed{QGlyphRun(), x};
-    placed.run.setRawFont(rawFont_);
-    placed.run.setGlyphIndexes(glyphs);
-    placed.run.setPositions(positions);
-    return placed;
+    markDirty(drawer_.drawText(painter(), topLeft, text));
 }
 
 int DrawingSurface::lineHeight() const {
-    return lineHeight_;
+    return drawer_.lineHeight();
 }
 
 QRegion DrawingSurface::takeDirtyRegion() {
@@ -170,7 +136,7 @@ void DrawingSurface::paintBackground(QPainter& painter, const QRegion& region) c
     const qreal ratio = placed_.devicePixelRatio();
     const QRect pictureRect(QPoint(0, 0), (QSizeF(placed_.size()) / ratio).toSize());
     for (const QRect& rect : region.subtracted(pictureRect))
-        painter.fillRect(rect, style_.background);
+        painter.fillRect(rect, drawer_.style().background);
     for (const QRect& rect : region.intersected(pictureRect))
         painter.drawImage(QRectF(rect), placed_,
                           QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
@@ -178,7 +144,7 @@ void DrawingSurface::paintBackground(QPainter& painter, const QRegion& region) c
 
 void DrawingSurface::markDirty(const QRectF& rect) {
     // Wide enough for the pen on either side of the outline and for rounding to pixels.
-    const qreal margin = style_.penWidth + 1;
+    const qreal margin = drawer_.style().penWidth + 1;
     const QRect covered = rect.adjusted(-margin, -margin, margin, margin).toAlignedRect();
     dirty_ += covered & QRect(QPoint(0, 0), size_);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "area_drawer.h"
+
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QRect>
 #include <QRegion>
 #include <memory>
@@ -21,12 +19,7 @@ namespace dorvanel {
 // The image is made on first use, so that a window that is only shown costs one decoded picture.
 class DrawingSurface {
 public:
-    struct Style {
-        QColor background;
-        QColor text;
-        int penWidth = 1;
-        QFont font;
-    };
+    using Style = DrawingStyle;
 
     // Where the picture lies: at its own size in the top-left corner, or scaled to cover the whole
     // area and centred, as a desktop's background.
@@ -35,8 +28,11 @@ public:
     DrawingSurface(QImage picture, Style style);
 
     // Follows the window's size, device pixel ratio and the picture's placement; a change of any
-    // drops every drawing.
-    void fit(QSize size, qreal devicePixelRatio, Placement placement = Placement::AtOwnSize);
+    // drops every drawing, and is told by true.
+    bool fit(QSize size, qreal devicePixelRatio, Placement placement = Placement::AtOwnSize);
+
+    [[nodiscard]] QSize size() const noexcept { return size_; }
+    [[nodiscard]] Placement placement() const noexcept { return placement_; }
 
     // Puts the picture and the background back over the drawings in the region.
     void restore(const QRegion& region);
@@ -73,11 +69,6 @@ private:
     bool ensureImage();
     void paintBackground(QPainter& painter, const QRegion& region) const;
     void markDirty(const QRectF& rect);
-    struct PlacedGlyphs {
-        QGlyphRun run;
-        qreal width; // the sum of the advances
-    };
-    [[nodiscard]] PlacedGlyphs placeGlyphs(const QString& text) const;
     [[nodiscard]] QPainter& painter();
 
     // The picture as the area shows it: the picture itself at its own size, or scaled to cover.
@@ -86,10 +77,7 @@ private:
     QImage picture_;
     QImage placed_;
     Placement placement_ = Placement::AtOwnSize;
-    Style style_;
-    QFontMetricsF metrics_;
-    QRawFont rawFont_;
-    int lineHeight_;
+    AreaDrawer drawer_;
     QSize size_;
     qreal devicePixelRatio_ = 1.0;
     QImage image_; // null until something is drawn or sampled

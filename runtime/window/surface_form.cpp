@@ -3,6 +3,7 @@
 #include "display_text.h"
 #include "qt_conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +34,8 @@ ColourValue SurfaceForm::Point(float x, float y) {
 void SurfaceForm::Circle(float x, float y, float radius, ColourValue colour, float aspect) {
     const Radii radii = ellipseRadii(radius, aspect);
     fittedSurface().drawEllipse(QPointF(x, y), radii.horizontal, radii.vertical, toQColor(colour));
+    for (AreaWatcher* watcher : watchers_)
+        watcher->drewEllipse(x, y, radius, colour, aspect);
     currentX_ = x;
     currentY_ = y;
 }
@@ -40,6 +43,8 @@ void SurfaceForm::Circle(float x, float y, float radius, ColourValue colour, flo
 void SurfaceForm::Print(DynamicNumber value) {
     DrawingSurface& surface = fittedSurface();
     surface.drawText(QPointF(currentX_, currentY_), QString::fromStdString(displayText(value)));
+    for (AreaWatcher* watcher : watchers_)
+        watcher->printed(currentX_, currentY_, value);
     currentX_ = 0;
     currentY_ += static_cast<float>(surface.lineHeight());
 }
@@ -78,12 +83,27 @@ void SurfaceForm::paint(QPainter& painter, const QRegion& region) {
 
 void SurfaceForm::restore(const QRegion& region) {
     fittedSurface().restore(region);
+    for (AreaWatcher* watcher : watchers_)
+        watcher->restored(region);
 }
 
 // The one place where the surface follows the view. The view calls it as it resizes; whoever
 // draws, samples or paints calls it first too, for a pixel ratio may change without a resize.
 void SurfaceForm::fitToView() {
-    surface_.fit(view_.areaSize(), view_.areaPixelRatio(), view_.picturePlacement());
+    if (!surface_.fit(view_.areaSize(), view_.areaPixelRatio(), view_.picturePlacement()))
+        return;
+    for (AreaWatcher* watcher : watchers_)
+        watcher->refitted(surface_.size(), surface_.placement());
+}
+
+void SurfaceForm::watch(AreaWatcher& watcher) {
+    fitToView();
+    watchers_.push_back(&watcher);
+    watcher.refitted(surface_.size(), surface_.placement());
+}
+
+void SurfaceForm::unwatch(AreaWatcher& watcher) {
+    std::erase(watchers_, &watcher);
 }
 
 DrawingSurface& SurfaceForm::fittedSurface() {

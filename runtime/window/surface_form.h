@@ -1,10 +1,12 @@
 #pragma once
 
+#include "area_watcher.h"
 #include "drawing_surface.h"
 #include "form.h"
 #include "form_view.h"
 
 #include <chrono>
+#include <vector>
 
 namespace dorvanel {
 
@@ -50,6 +52,11 @@ public:
     // Follows the view's size and pixel ratio; a change of either drops the drawings.
     void fitToView();
 
+    // Tells the watcher of every change to the area's picture from now on, after those watching
+    // already, starting with the area as it stands; watch before anything is drawn.
+    void watch(AreaWatcher& watcher);
+    void unwatch(AreaWatcher& watcher);
+
 private:
     [[nodiscard]] DrawingSurface& fittedSurface();
     [[nodiscard]] std::chrono::nanoseconds frameInterval() const;
@@ -61,6 +68,7 @@ private:
     float currentX_ = 0;
     float currentY_ = 0;
     std::chrono::steady_clock::time_point nextFrame_;
+    std::vector<AreaWatcher*> watchers_;
 };
 
 struct Radii {

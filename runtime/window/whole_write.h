@@ -18,4 +18,20 @@ namespace dorvanel {
     return true;
 }
 
+// A device that passes what it is given whole to another, so that a writer that streams, an
+// image's encoder or a PDF's, leaves the reason of a refusal with the device below it.
+class WholeWriteDevice final : public QIODevice {
+public:
+    explicit WholeWriteDevice(QIODevice& target) : target_(target) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* bytes, qint64 size) override {
+        return writeWhole(target_, bytes, size) ? size : -1;
+    }
+
+private:
+    QIODevice& target_;
+};
+
 } // namespace dorvanel

@@ -1,0 +1,54 @@
+#include "area_drawer.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <utility>
+
+namespace dorvanel {
+
+AreaDrawer::AreaDrawer(DrawingStyle style)
+    : style_(std::move(style)), metrics_(style_.font), rawFont_(QRawFont::fromFont(style_.font)),
+      lineHeight_(QFontMetrics(style_.font).height()) {}
+
+QRectF AreaDrawer::drawEllipse(QPainter& painter, QPointF centre, qreal horizontalRadius,
+                               qreal verticalRadius, const QColor& colour) const {
+    const QRectF bounds(centre.x() - horizontalRadius, centre.y() - verticalRadius,
+                        2 * horizontalRadius, 2 * verticalRadius);
+    painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (verticalRadius == 0) {
+        // The square caps keep even the tiniest flat ellipse a visible dot.
+        painter.drawLine(QPointF(bounds.left(), centre.y()), QPointF(bounds.right(), centre.y()));
+    } else {
+        painter.drawEllipse(centre, horizontalRadius, verticalRadius);
+    }
+    return bounds;
+}
+
+QRectF AreaDrawer::drawText(QPainter& painter, QPointF topLeft, const QString& text) const {
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics_.ascent());
+    const PlacedGlyphs placed = placeGlyphs(text);
+    painter.setPen(style_.text);
+    painter.drawGlyphRun(baseline, placed.run);
+    return QRectF(topLeft, QSizeF(placed.width, metrics_.height()));
+}
+
+// The printed texts are numbers, times and dates, so the glyphs are placed one after another by
+// their advances: the same as the shaper gives for this font, without shaping every line anew.
+AreaDrawer::PlacedGlyphs AreaDrawer::placeGlyphs(const QString& text) const {
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal x = 0;
+    for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs)) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    PlacedGlyphs placed{QGlyphRun(), x};
+    placed.run.setRawFont(rawFont_);
+    placed.run.setGlyphIndexes(glyphs);
+    placed.run.setPositions(positions);
+    return placed;
+}
+
+} // namespace dorvanel
