@@ -1,6 +1,7 @@
 #include "window_features.h"
 
 #include "host_window.h"
+#include "window_settings.h"
 
 #include <QtGlobal>
 
@@ -78,6 +79,7 @@ std::span<const ProgramOption> WindowFeatures::options() {
 WindowFeatures::WindowFeatures(FormWindow& window, const FormSettings& settings,
                                const GivenOptions& given)
     : recording_(window), movieSaving_(window, settings, recording_),
+      posterSaving_(window, settings, {QString::fromUtf8(settings.picture), kPrintPicture}),
       slowMotion_(window, settings, recording_, slowMotionLength(given)) {
     if (given.contains(kRoot) || given.contains(kWindowId)) {
         host_ = hostFor(given);

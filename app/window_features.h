@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "form_settings.h"
 #include "movie_saving.h"
+#include "poster_saving.h"
 #include "run_recording.h"
 #include "screensaver.h"
 #include "slow_motion.h"
@@ -17,7 +18,8 @@ namespace dorvanel {
 class FormWindow;
 
 // What dorvanel adds to its window beyond the runtime's own: every run recorded, kept as a movie
-// and watched slowly; and the screensaver, when the command line asks for it.
+// and watched slowly; the window's picture as posters, PDF, SVG and prints; and the screensaver,
+// when the command line asks for it.
 class WindowFeatures final : public QObject {
 public:
     // The options it takes, for the command line and --help.
@@ -29,6 +31,7 @@ public:
 private:
     RunRecording recording_;
     MovieSaving movieSaving_;
+    PosterSaving posterSaving_;
     SlowMotion slowMotion_;
     std::unique_ptr<QWindow> host_;
     std::unique_ptr<Screensaver> screensaver_;

@@ -33,6 +33,9 @@ inline constexpr FontSettings kSmallSansSerif{
 
 } // namespace window_settings
 
+// The same photograph drawn at four times the size, for posters and print.
+inline constexpr const char* kPrintPicture = ":/night-print.jpg";
+
 // The window dorvanel as it is stored in the executable.
 inline constexpr FormSettings kDorvanelWindow{
     .name = "dorvanel",

@@ -1,4 +1,6 @@
 // The picture and the icon as the program will find them: compiled in as resources.
+#include "picture_likeness.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
@@ -144,6 +146,28 @@ TEST_F(NightPhotographPixels, HasTheDateImprintPartlyUnderTheSecondField) {
     EXPECT_GT(share(856, 664, 105, 49, orange), 0.05);
     EXPECT_GT(share(780, 664, 76, 49, orange), 0.05);
     EXPECT_LT(share(0, 0, 560, 768, orange), 0.0005);
+}
+
+// The poster's photograph is the window's drawn at four times the size, not enlarged: averaged
+// back down it is the window's photograph, and it holds detail finer than the window's pixels,
+// which an enlargement of the window's photograph cannot.
+TEST(PrintPhotograph, IsTheWindowsPhotographWithFinerDetail) {
+    const QImage print = QImage(":/night-print.jpg").convertToFormat(QImage::Format_RGB32);
+    const QImage window = QImage(":/night.jpg").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(print.size(), window.size() * 4);
+    EXPECT_GE(dorvanel::psnr(dorvanel::averagedDown(print, 4), window), 32);
+
+    // What a picture holds beyond its own size's averaged-down, enlarged-again self.
+    const auto fineDetail = [](const QImage& picture) {
+        const QImage coarse =
+            dorvanel::averagedDown(picture, 4)
+                .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return dorvanel::psnr(picture, coarse);
+    };
+    const QImage enlarged =
+        window.scaled(print.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Lower is more detail: the enlargement is nearly all coarse.
+    EXPECT_LT(fineDetail(print) + 6, fineDetail(enlarged));
 }
 
 TEST(Icon, HoldsAPyramidAt32And16Pixels) {

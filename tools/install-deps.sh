@@ -16,6 +16,7 @@ packages=(
     devscripts lintian dpkg-dev openbox
     sway wayvnc grim wl-clipboard xclip xscreensaver
     dbus-daemon at-spi2-core python3-pyatspi python3-xlib faketime
+    cups printer-driver-cups-pdf poppler-utils librsvg2-bin
 )
 
 missing=()

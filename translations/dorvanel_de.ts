@@ -205,6 +205,114 @@ Noch etwa %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>Poster speichern</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>%1 × die Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>&amp;Maßstab (PNG, JPEG):</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>Sei&amp;te (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>&amp;Ausrichtung (PDF):</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>der Drucker kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>der Drucker hat die Seite nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>&amp;Poster speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>Das Poster kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>Drucken nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>das Foto kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>Poster werden als %1-Dateien geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

@@ -207,6 +207,114 @@ Quedan unos %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>Guardar póster</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>%1 × el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>E&amp;scala (PNG, JPEG):</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>&amp;Página (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>&amp;Orientación (PDF):</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>no se puede usar la impresora</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>la impresora no aceptó la página</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>Guardar pós&amp;ter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Escribiendo %1…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>No se puede guardar el póster como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>No se puede imprimir: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>no se puede leer la fotografía</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>los pósteres se escriben como archivos %1</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

@@ -206,6 +206,114 @@ Encore environ %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>Enregistrer l’affiche</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>%1 × la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>É&amp;chelle (PNG, JPEG) :</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>Pa&amp;ge (PDF) :</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>&amp;Orientation (PDF) :</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>l’imprimante ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>l’imprimante n’a pas accepté la page</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>Enregistrer l’affic&amp;he…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Écriture de %1…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>Impossible d’enregistrer l’affiche sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>Impossible d’imprimer : %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>la photographie ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>les affiches s’écrivent en fichiers %1</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

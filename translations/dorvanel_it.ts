@@ -206,6 +206,114 @@ Circa %2 s rimanenti.</translation>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>Salva poster</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>%1 × la dimensione della finestra</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Nome file:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>S&amp;cala (PNG, JPEG):</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>&amp;Pagina (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>&amp;Orientamento (PDF):</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Disegno SVG</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>la stampante non può essere usata</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>la stampante non ha accettato la pagina</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>Salva &amp;poster…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>S&amp;tampa…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Scrittura di %1…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>Impossibile salvare il poster come %1: %2.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Stampa in corso…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>Impossibile stampare: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>la fotografia non può essere letta</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>i poster si scrivono come file %1</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

@@ -206,6 +206,114 @@ About %2 s left.</source>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>参照(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>ポスターとして保存</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>ウィンドウの %1 倍の大きさ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>ファイル(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>倍率 (PNG、JPEG)(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>用紙 (PDF)(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>向き (PDF)(&amp;O):</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文書</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG 図形</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>プリンターを使用できません</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>プリンターがページを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>ポスターとして保存(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 を書き込んでいます…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>ポスターを %1 として保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>印刷しています…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>印刷できません: %1。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>写真を読み込めません</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>ポスターは %1 ファイルとして書き込まれます</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

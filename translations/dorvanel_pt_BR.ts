@@ -205,6 +205,114 @@ Faltam cerca de %2 s.</translation>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Procurar…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>Salvar pôster</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>%1 × o tamanho da janela</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>&amp;Escala (PNG, JPEG):</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>Pá&amp;gina (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>&amp;Orientação (PDF):</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Desenho SVG</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>a impressora não pode ser usada</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>a impressora não aceitou a página</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>Salvar &amp;pôster…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Gravando %1…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>Não é possível salvar o pôster como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimindo…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>Não é possível imprimir: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>a fotografia não pode ser lida</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>os pôsteres são gravados como arquivos %1</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

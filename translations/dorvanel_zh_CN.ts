@@ -201,6 +201,114 @@ About %2 s left.</source>
     </message>
 </context>
 <context>
+    <name>PosterDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>浏览(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Save Poster</source>
+        <translation>保存为海报</translation>
+    </message>
+    <message>
+        <source>%1 × the window&apos;s size</source>
+        <translation>窗口大小的 %1 倍</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>文件(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Scale (PNG, JPEG):</source>
+        <translation>倍数 (PNG、JPEG)(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Page (PDF):</source>
+        <translation>纸张 (PDF)(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation (PDF):</source>
+        <translation>方向 (PDF)(&amp;O)：</translation>
+    </message>
+</context>
+<context>
+    <name>PosterFormat</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG 绘图</translation>
+    </message>
+</context>
+<context>
+    <name>PosterSaving</name>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>无法使用打印机</translation>
+    </message>
+    <message>
+        <source>the printer did not take the page</source>
+        <translation>打印机未接受该页面</translation>
+    </message>
+    <message>
+        <source>Save P&amp;oster…</source>
+        <translation>保存为海报(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>正在写入 %1…</translation>
+    </message>
+    <message>
+        <source>Cannot save the poster as %1: %2.</source>
+        <translation>无法将海报保存为 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>正在打印…</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <translation>无法打印：%1。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PosterWriter</name>
+    <message>
+        <source>the photograph cannot be read</source>
+        <translation>无法读取照片</translation>
+    </message>
+    <message>
+        <source>posters are written as %1 files</source>
+        <translation>海报保存为 %1 文件</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>

@@ -1,0 +1,172 @@
+#include "poster_saving.h"
+
+#include "form_window.h"
+#include "picture_file.h"
+#include "poster_dialog.h"
+#include "qt_conversions.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+
+namespace dorvanel {
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+
+bool askWithDialog(QWidget& window, QPrinter& printer) {
+    QPrintDialog dialog(&printer, &window);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString suggestedPath() {
+    const QString extension = QLatin1String(posterFormats().front().extension);
+    const QString name = pictureFileName(QCoreApplication::applicationName(),
+                                         QDateTime::currentDateTime(), extension);
+    return QDir(pictureFolder())
+        .filePath(QFileInfo(name).completeBaseName() + QStringLiteral("-poster.") + extension);
+}
+
+// Prints the page on the printer the dialog set up, at its resolution and in its paper.
+PosterOutcome printPage(QPrinter& printer, const PosterScene& scene,
+                        const PosterProgress& progress) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {PosterOutcome::Status::Failed,
+                QCoreApplication::translate("PosterSaving", "the printer cannot be used")};
+    // The painter starts at the paint rectangle's corner.
+    const QRectF paintRect(QPointF(0, 0),
+                           printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    if (!paintPosterPage(painter, scene, paintRect, printer.resolution(), progress)) {
+        printer.abort();
+        return {PosterOutcome::Status::Cancelled, {}};
+    }
+    if (!painter.end())
+        return {PosterOutcome::Status::Failed,
+                QCoreApplication::translate("PosterSaving", "the printer did not take the page")};
+    return {PosterOutcome::Status::Written, {}};
+}
+
+} // namespace
+
+PosterSaving::PosterSaving(FormWindow& window, const FormSettings& settings,
+                           PosterPhotographs photographs)
+    : window_(window), settings_(settings), photographs_(std::move(photographs)),
+      record_(window.form(),
+              [this](const RecordedPicture& older, int scale) {
+                  const QImage photograph =
+                      placedPhotograph(photographs_, older.size, older.placement, scale);
+                  return areaAtScale(older, photograph, drawingStyle(settings_), scale);
+              }),
+      askPoster_(PosterDialog::ask), askPrinter_(askWithDialog),
+      saveAction_(QCoreApplication::translate("PosterSaving", "Save P&oster…")),
+      printAction_(QCoreApplication::translate("PosterSaving", "&Print…")) {
+    window.actions().add(saveAction_, Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    window.actions().add(printAction_, Qt::CTRL | Qt::Key_P);
+    connect(&saveAction_, &QAction::triggered, this, [this] { savePoster(); });
+    connect(&printAction_, &QAction::triggered, this, [this] { print(); });
+}
+
+PosterSaving::~PosterSaving() {
+    cancelled_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+PosterScene PosterSaving::scene(qreal pixelRatio) const {
+    const std::array<QString, 2> texts = {window_.text1().text(), window_.text2().text()};
+    auto looks = std::make_shared<const FieldLooks>(
+        settings_, std::array<QStringList, 2>{QStringList{texts[0]}, QStringList{texts[1]}},
+        pixelRatio);
+    return {record_.picture(), photographs_, std::move(looks), texts, drawingStyle(settings_)};
+}
+
+void PosterSaving::savePoster() {
+    if (isWriting())
+        return;
+    const auto request = askPoster_(window_, {suggestedPath()});
+    if (!request)
+        return;
+    auto scene = std::make_shared<const PosterScene>(
+        this->scene(posterPixelRatio(*request, record_.picture().size)));
+    start(QCoreApplication::translate("PosterSaving", "Writing %1…")
+              .arg(QDir::toNativeSeparators(request->path)),
+          QCoreApplication::translate("PosterSaving", "Cannot save the poster as %1: %2.")
+              .arg(QDir::toNativeSeparators(request->path)),
+          [scene, request = *request](const PosterProgress& progress) {
+              return writePoster(*scene, request, progress);
+          });
+}
+
+void PosterSaving::print() {
+    if (isWriting())
+        return;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageLayout(posterPageLayout(kDefaultPosterPage, kDefaultPosterOrientation));
+    printer_->setDocName(QCoreApplication::applicationName());
+    if (!askPrinter_(window_, *printer_))
+        return;
+    const QSize area = record_.picture().size;
+    const QRectF paintRect = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const qreal ratio =
+        std::min(paintRect.width() / area.width(), paintRect.height() / area.height());
+    auto scene = std::make_shared<const PosterScene>(this->scene(ratio));
+    start(QCoreApplication::translate("PosterSaving", "Printing…"),
+          QCoreApplication::translate("PosterSaving", "Cannot print: %1."),
+          [scene, printer = printer_.get()](const PosterProgress& progress) {
+              return printPage(*printer, *scene, progress);
+          });
+}
+
+// The looks and the record are taken here, where widgets may draw; the drawing and the writing
+// are the worker's.
+void PosterSaving::start(const QString& label, const QString& failureText, Job job) {
+    progress_ = std::make_unique<QProgressDialog>(
+        label, QCoreApplication::translate("PosterSaving", "Cancel"), 0, kProgressSteps, &window_);
+    progress_->setWindowTitle(QCoreApplication::applicationName());
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(0);
+    progress_->setValue(0);
+    connect(progress_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+    saveAction_.setEnabled(false);
+    printAction_.setEnabled(false);
+    cancelled_ = false;
+    worker_ = std::thread([this, failureText, job = std::move(job)] {
+        const PosterOutcome outcome = job([this](double done) { return report(done); });
+        QMetaObject::invokeMethod(
+            this, [this, failureText, outcome] { finish(failureText, outcome); },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the worker's thread.
+bool PosterSaving::report(double done) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, done] {
+            if (progress_)
+                progress_->setValue(static_cast<int>(done * kProgressSteps));
+        },
+        Qt::QueuedConnection);
+    return !cancelled_;
+}
+
+void PosterSaving::finish(const QString& failureText, const PosterOutcome& outcome) {
+    worker_.join();
+    progress_.reset();
+    printer_.reset();
+    saveAction_.setEnabled(true);
+    printAction_.setEnabled(true);
+    if (outcome.status == PosterOutcome::Status::Failed)
+        QMessageBox::warning(&window_, QCoreApplication::applicationName(),
+                             failureText.arg(outcome.failure));
+}
+
+} // namespace dorvanel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "poster_format.h"
+#include "poster_scene.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace dorvanel {
+
+struct PosterOutcome {
+    enum class Status { Written, Cancelled, Failed };
+    Status status;
+    QString failure; // why, when it failed
+};
+
+// Writes the poster the request asks for, in the format its path's extension names, whole or
+// not at all: a PNG or JPEG picture at the request's scale, a PDF page, or an SVG drawing.
+// Runs on any thread.
+[[nodiscard]] PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
+                                        const PosterProgress& progress = {});
+
+// How many device pixels the poster gives a pixel of the window's area: what its photograph and
+// its fields' looks are drawn at.
+[[nodiscard]] qreal posterPixelRatio(const PosterRequest& request, QSize area);
+
+// The picture fitted within a page's paint rectangle, in device pixels at the resolution, and
+// centred on it: the drawings as vectors, the trace as text, the photograph at the resolution up
+// to `photographDotsPerInch`. What a PDF poster's page and a printed page hold.
+bool paintPosterPage(QPainter& painter, const PosterScene& scene, const QRectF& paintRect,
+                     int dotsPerInch, const PosterProgress& progress = {});
+
+} // namespace dorvanel
