@@ -5,6 +5,7 @@
 #include "movie_dialog.h"
 #include "movie_format.h"
 #include "picture_file.h"
+#include "progress_dialog.h"
 #include "qt_conversions.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,9 @@ void MovieSaving::write(const MovieRequest& request) {
         std::make_shared<const FieldLooks>(settings_, *run, run->start().area.devicePixelRatio());
     writingLabel_ = QCoreApplication::translate("MovieSaving", "Writing %1…")
                         .arg(QDir::toNativeSeparators(request.path));
-    progress_ = std::make_unique<QProgressDialog>(
-        writingLabel_, QCoreApplication::translate("MovieSaving", "Cancel"), 0, kProgressSteps,
-        &window_);
-    progress_->setWindowTitle(QCoreApplication::applicationName());
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-    progress_->setMinimumDuration(0);
-    progress_->setValue(0);
+    progress_ =
+        openProgressDialog(window_, writingLabel_,
+                           QCoreApplication::translate("MovieSaving", "Cancel"), kProgressSteps);
     connect(progress_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
     action_.setEnabled(false);
     cancelled_ = false;

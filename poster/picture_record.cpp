@@ -51,12 +51,6 @@ PictureRecord::~PictureRecord() {
     form_.unwatch(*this);
 }
 
-std::size_t PictureRecord::memoryBytes() const {
-    return picture_.drawings.capacity() * sizeof(RecordedPicture::Drawing) +
-           picture_.restores.capacity() * sizeof(RecordedPicture::Restore) +
-           static_cast<std::size_t>(picture_.flattened.picture.sizeInBytes());
-}
-
 void PictureRecord::drewEllipse(float x, float y, float radius, ColourValue colour, float aspect) {
     keep(RecordedPicture::Ellipse{x, y, radius, colour, aspect});
 }

@@ -78,8 +78,6 @@ public:
     PictureRecord& operator=(const PictureRecord&) = delete;
 
     [[nodiscard]] const RecordedPicture& picture() const noexcept { return picture_; }
-    // What the record holds in memory, roughly.
-    [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
     void drewEllipse(float x, float y, float radius, ColourValue colour, float aspect) override;

@@ -1,5 +1,6 @@
 #include "poster_photograph.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <cmath>
 
@@ -26,14 +27,10 @@ QImage printPhotograph(const QString& path, QSize windowPictureSize, QSize area,
                        DrawingSurface::Placement placement, qreal scale) {
     QImageReader reader(path);
     const QSize areaPixels = scaledSize(area, scale);
-    QSize full = scaledSize(windowPictureSize, scale);
-    QRect shown(QPoint(0, 0), areaPixels.boundedTo(full));
-    if (placement == DrawingSurface::Placement::Cover) {
-        full = full.scaled(areaPixels, Qt::KeepAspectRatioByExpanding);
-        shown = QRect(QPoint((full.width() - areaPixels.width()) / 2,
-                             (full.height() - areaPixels.height()) / 2),
-                      areaPixels);
-    }
+    const QRectF place = photographPlace(QSizeF(scaledSize(windowPictureSize, scale)),
+                                         QSizeF(areaPixels), placement);
+    const QSize full = place.size().toSize();
+    const QRect shown = QRect(-place.topLeft().toPoint(), areaPixels) & QRect(QPoint(0, 0), full);
     if (full == reader.size()) {
         reader.setClipRect(shown);
     } else {
@@ -44,6 +41,19 @@ QImage printPhotograph(const QString& path, QSize windowPictureSize, QSize area,
 }
 
 } // namespace
+
+QRectF photographPlace(QSizeF picture, QSizeF area, DrawingSurface::Placement placement) {
+    if (placement == DrawingSurface::Placement::AtOwnSize)
+        return QRectF(QPointF(0, 0), picture);
+    const QSizeF covering = picture.scaled(area, Qt::KeepAspectRatioByExpanding);
+    return QRectF(
+        QPointF((area.width() - covering.width()) / 2, (area.height() - covering.height()) / 2),
+        covering);
+}
+
+QString unreadablePhotograph() {
+    return QCoreApplication::translate("PosterWriter", "the photograph cannot be read");
+}
 
 QImage placedPhotograph(const PosterPhotographs& photographs, QSize area,
                         DrawingSurface::Placement placement, qreal scale) {

@@ -3,6 +3,7 @@
 #include "drawing_surface.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -13,6 +14,14 @@ struct PosterPhotographs {
     QString window;
     QString print;
 };
+
+// Where a picture of the size lies in a drawing area as the window places it: at its own size in
+// the top-left corner, or scaled to cover the area and centred.
+[[nodiscard]] QRectF photographPlace(QSizeF picture, QSizeF area,
+                                     DrawingSurface::Placement placement);
+
+// Why a poster has no photograph.
+[[nodiscard]] QString unreadablePhotograph();
 
 // The photograph as a drawing area of the size places it, at `scale` device pixels to the
 // area's pixel: the window's own photograph at a scale of 1, else the print photograph brought to

@@ -3,6 +3,7 @@
 #include "form_window.h"
 #include "picture_file.h"
 #include "poster_dialog.h"
+#include "progress_dialog.h"
 #include "qt_conversions.h"
 
 #include <QCoreApplication>
@@ -111,11 +112,9 @@ void PosterSaving::print() {
     printer_->setDocName(QCoreApplication::applicationName());
     if (!askPrinter_(window_, *printer_))
         return;
-    const QSize area = record_.picture().size;
     const QRectF paintRect = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const qreal ratio =
-        std::min(paintRect.width() / area.width(), paintRect.height() / area.height());
-    auto scene = std::make_shared<const PosterScene>(this->scene(ratio));
+    auto scene = std::make_shared<const PosterScene>(
+        this->scene(fitScale(record_.picture().size, paintRect.size())));
     start(QCoreApplication::translate("PosterSaving", "Printing…"),
           QCoreApplication::translate("PosterSaving", "Cannot print: %1."),
           [scene, printer = printer_.get()](const PosterProgress& progress) {
@@ -126,14 +125,8 @@ void PosterSaving::print() {
 // The looks and the record are taken here, where widgets may draw; the drawing and the writing
 // are the worker's.
 void PosterSaving::start(const QString& label, const QString& failureText, Job job) {
-    progress_ = std::make_unique<QProgressDialog>(
-        label, QCoreApplication::translate("PosterSaving", "Cancel"), 0, kProgressSteps, &window_);
-    progress_->setWindowTitle(QCoreApplication::applicationName());
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-    progress_->setMinimumDuration(0);
-    progress_->setValue(0);
+    progress_ = openProgressDialog(
+        window_, label, QCoreApplication::translate("PosterSaving", "Cancel"), kProgressSteps);
     connect(progress_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
     saveAction_.setEnabled(false);
     printAction_.setEnabled(false);

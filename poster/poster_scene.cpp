@@ -8,24 +8,17 @@ namespace dorvanel {
 
 namespace {
 
-// How often the progress hears from a drawing, in drawings.
-constexpr std::size_t kDrawingsPerReport = 4096;
-
 class DrawingPainter {
 public:
     DrawingPainter(QPainter& painter, const AreaDrawer& drawer, QSize area)
-        : painter_(painter), drawer_(drawer), area_(QPointF(0, 0), area) {}
+        : painter_(painter), drawer_(drawer), area_(area) {}
 
     void operator()(const RecordedPicture::Ellipse& ellipse) const {
         const Radii radii = ellipseRadii(ellipse.radius, ellipse.aspect);
-        const QRectF bounds(ellipse.x - radii.horizontal, ellipse.y - radii.vertical,
-                            2 * radii.horizontal, 2 * radii.vertical);
-        // As the window does: what lies wholly outside the area is not drawn.
-        const qreal reach = drawer_.style().penWidth;
-        if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(area_))
-            return;
-        drawer_.drawEllipse(painter_, QPointF(ellipse.x, ellipse.y), radii.horizontal,
-                            radii.vertical, toQColor(ellipse.colour));
+        const QPointF centre(ellipse.x, ellipse.y);
+        if (drawer_.reaches(centre, radii.horizontal, radii.vertical, area_))
+            drawer_.drawEllipse(painter_, centre, radii.horizontal, radii.vertical,
+                                toQColor(ellipse.colour));
     }
     void operator()(const RecordedPicture::Printed& printed) const {
         drawer_.drawText(painter_, QPointF(printed.x, printed.y),
@@ -35,7 +28,7 @@ public:
 private:
     QPainter& painter_;
     const AreaDrawer& drawer_;
-    QRectF area_;
+    QSizeF area_;
 };
 
 // Always a clip, even to the whole area: a page or a drawing has room beyond it.
@@ -77,7 +70,7 @@ bool paintRecordedArea(QPainter& painter, const RecordedPicture& picture, const 
         clipTo(painter, stretch.shown);
         for (std::size_t i = stretch.begin; i < stretch.end && going; ++i) {
             std::visit(draw, picture.drawings[i]);
-            if (progress && i % kDrawingsPerReport == 0)
+            if (progress && i % kDrawingsPerProgress == 0)
                 going = progress(static_cast<double>(i) / total);
         }
     }

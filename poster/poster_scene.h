@@ -16,6 +16,8 @@ namespace dorvanel {
 
 // Hears the share of a drawing done, from 0 to 1, now and then; answers false to stop it.
 using PosterProgress = std::function<bool(double done)>;
+// How often it hears, in drawings drawn.
+inline constexpr std::size_t kDrawingsPerProgress = 4096;
 
 // Everything a poster draws, made on the window's thread and drawn on any: the window's recorded
 // picture, its photographs, the fields with their texts and looks at the poster's resolution,

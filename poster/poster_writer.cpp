@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kJpegQuality = 95;
 
-// The device pixels to an area pixel that fit the area within the rectangle.
-qreal fitScale(QSize area, QSizeF within) {
-    return std::min(within.width() / area.width(), within.height() / area.height());
-}
-
 // The page's painter starts at the paint rectangle's corner.
 QRectF pagePaintRect(const PosterRequest& request, int dotsPerInch) {
     const QRect paint =
@@ -35,10 +30,6 @@ QString extensionList() {
     for (const PosterFormat& format : posterFormats())
         extensions.append(QStringLiteral(".") + QLatin1String(format.extension));
     return extensions.join(QStringLiteral(", "));
-}
-
-QString unreadablePhotograph() {
-    return QCoreApplication::translate("PosterWriter", "the photograph cannot be read");
 }
 
 // The photograph is the poster's canvas where it covers the whole area: never held twice.
@@ -105,6 +96,10 @@ PosterOutcome writePdf(const PosterScene& scene, const PosterRequest& request,
 }
 
 } // namespace
+
+qreal fitScale(QSize area, QSizeF within) {
+    return std::min(within.width() / area.width(), within.height() / area.height());
+}
 
 qreal posterPixelRatio(const PosterRequest& request, QSize area) {
     const PosterFormat* format = posterFormatFor(request.path);

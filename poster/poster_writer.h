@@ -21,6 +21,9 @@ struct PosterOutcome {
 [[nodiscard]] PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
                                         const PosterProgress& progress = {});
 
+// The device pixels to an area pixel that fit the area within the rectangle's size.
+[[nodiscard]] qreal fitScale(QSize area, QSizeF within);
+
 // How many device pixels the poster gives a pixel of the window's area: what its photograph and
 // its fields' looks are drawn at.
 [[nodiscard]] qreal posterPixelRatio(const PosterRequest& request, QSize area);

@@ -15,8 +15,6 @@ namespace dorvanel {
 
 namespace {
 
-constexpr std::size_t kDrawingsPerReport = 4096;
-
 QString number(double value) {
     return QString::number(value, 'g', 7);
 }
@@ -98,14 +96,9 @@ bool SvgPoster::writePhotograph() {
     const QSize windowPicture = QImageReader(scene_.photographs.window).size();
     if (!file.open(QIODevice::ReadOnly) || windowPicture.isEmpty())
         return false;
-    QSizeF placed(windowPicture);
-    QPointF corner(0, 0);
-    if (scene_.picture.placement == DrawingSurface::Placement::Cover) {
-        placed = placed.scaled(QSizeF(scene_.size()), Qt::KeepAspectRatioByExpanding);
-        corner = QPointF((scene_.size().width() - placed.width()) / 2,
-                         (scene_.size().height() - placed.height()) / 2);
-    }
-    writeImage(QRectF(corner, placed), dataUrl("image/jpeg", file.readAll()));
+    writeImage(
+        photographPlace(QSizeF(windowPicture), QSizeF(scene_.size()), scene_.picture.placement),
+        dataUrl("image/jpeg", file.readAll()));
     return true;
 }
 
@@ -185,7 +178,7 @@ SvgPoster::Result SvgPoster::write(const PosterProgress& progress) {
         xml_.writeAttribute("font-size", number(drawer_.fontPixelSize()) + QStringLiteral("px"));
         for (std::size_t i = stretch.begin; i < stretch.end; ++i) {
             writeDrawing(drawings[i]);
-            if (progress && i % kDrawingsPerReport == 0 &&
+            if (progress && i % kDrawingsPerProgress == 0 &&
                 !progress(double(i) / double(drawings.size())))
                 return Result::Cancelled;
         }
@@ -212,7 +205,7 @@ PosterOutcome writeSvgPoster(const PosterScene& scene, const QString& path,
     case SvgPoster::Result::NoPhotograph:
         break;
     }
-    return file.fail(QCoreApplication::translate("PosterWriter", "the photograph cannot be read"));
+    return file.fail(unreadablePhotograph());
 }
 
 } // namespace dorvanel

@@ -10,12 +10,28 @@ AreaDrawer::AreaDrawer(DrawingStyle style)
     : style_(std::move(style)), metrics_(style_.font), rawFont_(QRawFont::fromFont(style_.font)),
       lineHeight_(QFontMetrics(style_.font).height()) {}
 
+namespace {
+
+QRectF ellipseBounds(QPointF centre, qreal horizontalRadius, qreal verticalRadius) {
+    return QRectF(centre.x() - horizontalRadius, centre.y() - verticalRadius, 2 * horizontalRadius,
+                  2 * verticalRadius);
+}
+
+} // namespace
+
+bool AreaDrawer::reaches(QPointF centre, qreal horizontalRadius, qreal verticalRadius,
+                         QSizeF area) const {
+    const qreal reach = style_.penWidth;
+    return ellipseBounds(centre, horizontalRadius, verticalRadius)
+        .adjusted(-reach, -reach, reach, reach)
+        .intersects(QRectF(QPointF(0, 0), area));
+}
+
+// A painter's brush is none unless set: the outlines are never filled.
 QRectF AreaDrawer::drawEllipse(QPainter& painter, QPointF centre, qreal horizontalRadius,
                                qreal verticalRadius, const QColor& colour) const {
-    const QRectF bounds(centre.x() - horizontalRadius, centre.y() - verticalRadius,
-                        2 * horizontalRadius, 2 * verticalRadius);
+    const QRectF bounds = ellipseBounds(centre, horizontalRadius, verticalRadius);
     painter.setPen(QPen(colour, style_.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
     if (verticalRadius == 0) {
         // The square caps keep even the tiniest flat ellipse a visible dot.
         painter.drawLine(QPointF(bounds.left(), centre.y()), QPointF(bounds.right(), centre.y()));

@@ -28,6 +28,11 @@ public:
 
     [[nodiscard]] const DrawingStyle& style() const noexcept { return style_; }
 
+    // Whether an ellipse leaves any mark on an area of the size: what lies wholly outside it is
+    // not drawn.
+    [[nodiscard]] bool reaches(QPointF centre, qreal horizontalRadius, qreal verticalRadius,
+                               QSizeF area) const;
+
     // An ellipse outline with the pen; a height of 0 draws a horizontal line as wide. Gives the
     // ellipse's bounds, which the pen reaches beyond by its width.
     QRectF drawEllipse(QPainter& painter, QPointF centre, qreal horizontalRadius,

@@ -68,10 +68,7 @@ std::optional<QRgb> DrawingSurface::getPixel(float x, float y) {
 
 void DrawingSurface::drawEllipse(QPointF centre, qreal horizontalRadius, qreal verticalRadius,
                                  const QColor& colour) {
-    const QRectF bounds(centre.x() - horizontalRadius, centre.y() - verticalRadius,
-                        2 * horizontalRadius, 2 * verticalRadius);
-    const qreal reach = drawer_.style().penWidth;
-    if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(QRectF(QPointF(0, 0), size_)))
+    if (!drawer_.reaches(centre, horizontalRadius, verticalRadius, size_))
         return;
     if (!ensureImage())
         return;
