@@ -19,7 +19,10 @@ namespace dorvanel {
 }
 
 // A device that passes what it is given whole to another, so that a writer that streams, an
-// image's encoder or a PDF's, leaves the reason of a refusal with the device below it.
+// image's encoder or a PDF's, leaves the reason of a refusal with the device below it. After the
+// first refusal it takes the rest and writes none of it: the encoder then ends as it would have,
+// where a failed write would send it down its error path, which does not always clean up (Qt's
+// PNG writer leaks its rows when libpng gives up). Whoever owns the device below asks it.
 class WholeWriteDevice final : public QIODevice {
 public:
     explicit WholeWriteDevice(QIODevice& target) : target_(target) { open(QIODevice::WriteOnly); }
@@ -27,11 +30,13 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* bytes, qint64 size) override {
-        return writeWhole(target_, bytes, size) ? size : -1;
+        refused_ = refused_ || !writeWhole(target_, bytes, size);
+        return size;
     }
 
 private:
     QIODevice& target_;
+    bool refused_ = false;
 };
 
 } // namespace dorvanel
