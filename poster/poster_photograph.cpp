@@ -21,23 +21,32 @@ QImage windowPhotograph(const QString& path, QSize area, DrawingSurface::Placeme
     return picture.copy(QRect(QPoint(0, 0), area));
 }
 
-// Decoded straight to the part shown at the size shown: a poster's photograph is as large as the
-// poster, and is never held twice.
+// Only the part shown is decoded, and brought to its size: a poster's photograph is as large as
+// the poster and is never held twice, and a small window on a large page asks for a small part
+// of a photograph that would be huge whole.
 QImage printPhotograph(const QString& path, QSize windowPictureSize, QSize area,
                        DrawingSurface::Placement placement, qreal scale) {
     QImageReader reader(path);
     const QSize areaPixels = scaledSize(area, scale);
     const QRectF place = photographPlace(QSizeF(scaledSize(windowPictureSize, scale)),
                                          QSizeF(areaPixels), placement);
-    const QSize full = place.size().toSize();
-    const QRect shown = QRect(-place.topLeft().toPoint(), areaPixels) & QRect(QPoint(0, 0), full);
-    if (full == reader.size()) {
+    const QRect shown =
+        QRect(-place.topLeft().toPoint(), areaPixels) & QRect(QPoint(0, 0), place.size().toSize());
+    const QSize source = reader.size();
+    if (place.size().toSize() == source) {
         reader.setClipRect(shown);
-    } else {
-        reader.setScaledSize(full);
-        reader.setScaledClipRect(shown);
+        return reader.read();
     }
-    return reader.read();
+    // The source's pixels under the part shown, rounded out to whole ones.
+    const qreal ratio = source.width() / place.width();
+    const QRect under =
+        QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio).toAlignedRect() &
+        QRect(QPoint(0, 0), source);
+    reader.setClipRect(under);
+    const QImage part = reader.read();
+    if (part.isNull())
+        return part;
+    return part.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <algorithm>
 
 namespace dorvanel {
 
@@ -36,6 +37,8 @@ QString suggestedPath() {
 // Prints the page on the printer the dialog set up, at its resolution and in its paper.
 PosterOutcome printPage(QPrinter& printer, const PosterScene& scene,
                         const PosterProgress& progress) {
+    if (scene.size().isEmpty())
+        return {PosterOutcome::Status::Failed, emptyArea()};
     QPainter painter;
     if (!painter.begin(&printer))
         return {PosterOutcome::Status::Failed,
@@ -79,11 +82,14 @@ PosterSaving::~PosterSaving() {
         worker_.join();
 }
 
+// The fields' looks are images: never finer than the largest picture poster's, which a tiny
+// window on a large page would otherwise ask for.
 PosterScene PosterSaving::scene(qreal pixelRatio) const {
     const std::array<QString, 2> texts = {window_.text1().text(), window_.text2().text()};
+    const qreal finest = *std::max_element(std::begin(kPosterScales), std::end(kPosterScales));
     auto looks = std::make_shared<const FieldLooks>(
         settings_, std::array<QStringList, 2>{QStringList{texts[0]}, QStringList{texts[1]}},
-        pixelRatio);
+        std::min(pixelRatio, finest));
     return {record_.picture(), photographs_, std::move(looks), texts, drawingStyle(settings_)};
 }
 

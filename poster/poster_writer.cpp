@@ -97,6 +97,10 @@ PosterOutcome writePdf(const PosterScene& scene, const PosterRequest& request,
 
 } // namespace
 
+QString emptyArea() {
+    return QCoreApplication::translate("PosterWriter", "the window has no drawing area to show");
+}
+
 qreal fitScale(QSize area, QSizeF within) {
     return std::min(within.width() / area.width(), within.height() / area.height());
 }
@@ -132,6 +136,8 @@ bool paintPosterPage(QPainter& painter, const PosterScene& scene, const QRectF& 
 
 PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
                           const PosterProgress& progress) {
+    if (scene.size().isEmpty())
+        return {PosterOutcome::Status::Failed, emptyArea()};
     const PosterFormat* format = posterFormatFor(request.path);
     if (!format)
         return {PosterOutcome::Status::Failed,

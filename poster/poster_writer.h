@@ -21,6 +21,9 @@ struct PosterOutcome {
 [[nodiscard]] PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
                                         const PosterProgress& progress = {});
 
+// Why an area of no size makes no poster and no page.
+[[nodiscard]] QString emptyArea();
+
 // The device pixels to an area pixel that fit the area within the rectangle's size.
 [[nodiscard]] qreal fitScale(QSize area, QSizeF within);
 

@@ -62,6 +62,25 @@ grep -q "movie encoder cannot be loaded" "$scratch/err" || fail "the missing enc
     fail "no movie"
 [ "$(od -An -tu1 -j6 -N4 "$scratch/run.gif" | tr -s ' ' | sed 's/^ //')" = "40 0 30 0" ] ||
     fail "the movie is not the window's size"
+# A poster of the window: at 2 ×, twice the window's size each way; on a page, its page.
+"$replay" --width 40 --height 30 --poster "$scratch/poster.png" --scale 2 >/dev/null 2>&1 ||
+    fail "no poster"
+[ "$(extent "$scratch/poster.png")" = "0 0 0 80 0 0 0 60" ] ||
+    fail "the poster is $(extent "$scratch/poster.png")"
+"$replay" --width 40 --height 30 --poster "$scratch/poster.pdf" --page letter,portrait \
+    >/dev/null 2>&1 || fail "no PDF poster"
+pdfinfo "$scratch/poster.pdf" | grep -Eq 'Page size: +612 x 792 pts \(letter\)' ||
+    fail "the PDF's page: $(pdfinfo "$scratch/poster.pdf" | grep 'Page size')"
+expect_status 2 "a poster at a scale not offered" --poster "$scratch/p.png" --scale 3
+expect_status 2 "a page that does not exist" --poster "$scratch/p.pdf" --page B5
+expect_status 2 "a page turned no known way" --poster "$scratch/p.pdf" --page A4,sideways
+expect_status 1 "a poster of an unknown kind" --poster "$scratch/p.tiff"
+grep -q "posters are written as" "$scratch/err" || fail "the poster's kinds, unsaid"
+expect_status 1 "a poster of no area" --width 0 --height 5 --poster "$scratch/p.pdf"
+grep -q "no drawing area" "$scratch/err" || fail "the empty area, unsaid"
+"$replay" --width 8 --height 6 --poster "$scratch/tiny.pdf" --page A2 >/dev/null 2>&1 ||
+    fail "no poster of a tiny window on a large page"
+
 # A picture on a disk too small for it is written whole or not at all, and the reason is the
 # system's: a tmpfs of a few blocks where this may mount one, else a file size limit.
 mkdir "$scratch/small"

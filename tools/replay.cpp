@@ -3,15 +3,18 @@
 //
 //     dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]
 //                     [--movie FILE [--length S] [--fps N]]
+//                     [--poster FILE [--scale K] [--page SIZE[,portrait|landscape]]]
 //
 // --png saves the drawing area as the handler sees it; --window-png the whole window as a user
-// sees it, the fields included; --movie the run as a movie, as the window's menu makes it.
+// sees it, the fields included; --movie the run as a movie, --poster the window as a poster, as
+// the window's menu makes them.
 #include "call_log.h"
 #include "click.h"
 #include "field_looks.h"
 #include "form_window.h"
 #include "movie_writer.h"
 #include "picture_file.h"
+#include "poster_saving.h"
 #include "program.h"
 #include "qt_conversions.h"
 #include "run_recorder.h"
@@ -35,11 +38,14 @@ struct Options {
     std::string windowPng;
     std::string movie;
     MovieRequest request;
+    std::string poster;
+    PosterRequest posterRequest;
 };
 
 constexpr const char* kUsage =
     "usage: dorvanel-replay [--width W] [--height H] [--png FILE] [--window-png FILE]\n"
-    "                       [--movie FILE [--length S] [--fps N]]\n";
+    "                       [--movie FILE [--length S] [--fps N]]\n"
+    "                       [--poster FILE [--scale K] [--page SIZE[,portrait|landscape]]]\n";
 
 std::optional<int> wholeNumber(const char* text, long least, long most) {
     char* end = nullptr;
@@ -62,6 +68,37 @@ std::optional<int> rate(const char* text) {
     return std::nullopt;
 }
 
+std::optional<int> scale(const char* text) {
+    const auto value = wholeNumber(text, 1, 1000);
+    for (const int offered : kPosterScales) {
+        if (value == offered)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// A4, a3,portrait, Letter,landscape: a page by its name, and its orientation.
+bool readPage(const char* text, PosterRequest& request) {
+    const QStringList parts = QString::fromUtf8(text).split(QLatin1Char(','));
+    if (parts.size() > 2)
+        return false;
+    if (parts.size() == 2) {
+        if (parts[1].compare(QLatin1String("portrait"), Qt::CaseInsensitive) == 0)
+            request.orientation = QPageLayout::Portrait;
+        else if (parts[1].compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+            request.orientation = QPageLayout::Landscape;
+        else
+            return false;
+    }
+    for (const PosterPage& page : kPosterPages) {
+        if (parts[0].compare(QLatin1String(page.name), Qt::CaseInsensitive) == 0) {
+            request.page = page.id;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +110,16 @@ std::optional<Options> parse(int argc, char** argv) {
             options.windowPng = argv[++i];
         } else if (std::strcmp(argv[i], "--movie") == 0 && hasValue && *argv[i + 1] != '\0') {
             options.movie = argv[++i];
+        } else if (std::strcmp(argv[i], "--poster") == 0 && hasValue && *argv[i + 1] != '\0') {
+            options.poster = argv[++i];
+        } else if (std::strcmp(argv[i], "--scale") == 0 && hasValue) {
+            const auto k = scale(argv[++i]);
+            if (!k)
+                return std::nullopt;
+            options.posterRequest.scale = *k;
+        } else if (std::strcmp(argv[i], "--page") == 0 && hasValue) {
+            if (!readPage(argv[++i], options.posterRequest))
+                return std::nullopt;
         } else if (std::strcmp(argv[i], "--length") == 0 && hasValue) {
             const auto seconds =
                 wholeNumber(argv[++i], MovieRequest::kShortest, MovieRequest::kLongest);
@@ -108,7 +155,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fputs(kUsage, stderr);
         std::fputs("  W and H are whole numbers of pixels from 0 to 16384; FILE is not empty;\n"
-                   "  S is a whole number of seconds from 1 to 120; N is 24, 30 or 60\n",
+                   "  S is a whole number of seconds from 1 to 120; N is 24, 30 or 60;\n"
+                   "  K is 2, 4 or 8; SIZE is A4, A3, A2, Letter or Tabloid\n",
                    stderr);
         return 2;
     }
@@ -120,6 +168,12 @@ int main(int argc, char** argv) {
     window.resize(options->width, options->height);
     window.show();
 
+    // Recorded only for a poster: the record watches the window from before the run.
+    std::optional<PosterSaving> posters;
+    if (!options->poster.empty())
+        posters.emplace(
+            window, kDorvanelWindow,
+            PosterPhotographs{QString::fromUtf8(kDorvanelWindow.picture), kPrintPicture});
     CallLog log(window.form(), stdout);
     // Recorded only for a movie: the recording starts with a copy of the window's picture.
     std::optional<RunRecorder> recorder;
@@ -155,6 +209,17 @@ int main(int argc, char** argv) {
         if (outcome.status != MovieOutcome::Status::Written) {
             std::fprintf(stderr, "dorvanel-replay: cannot write the movie %s: %s\n",
                          options->movie.c_str(), qUtf8Printable(outcome.failure));
+            saved = false;
+        }
+    }
+    if (saved && posters) {
+        PosterRequest request = options->posterRequest;
+        request.path = QString::fromStdString(options->poster);
+        const PosterOutcome outcome =
+            writePoster(posters->scene(posterPixelRatio(request, window.size())), request);
+        if (outcome.status != PosterOutcome::Status::Written) {
+            std::fprintf(stderr, "dorvanel-replay: cannot write the poster %s: %s\n",
+                         options->poster.c_str(), qUtf8Printable(outcome.failure));
             saved = false;
         }
     }

@@ -311,6 +311,10 @@ Noch etwa %2 s.</translation>
         <source>posters are written as %1 files</source>
         <translation>Poster werden als %1-Dateien geschrieben</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>das Fenster hat keine Zeichenfläche, die es zeigen könnte</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -313,6 +313,10 @@ Quedan unos %2 s.</translation>
         <source>posters are written as %1 files</source>
         <translation>los pósteres se escriben como archivos %1</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>la ventana no tiene área de dibujo que mostrar</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -312,6 +312,10 @@ Encore environ %2 s.</translation>
         <source>posters are written as %1 files</source>
         <translation>les affiches s’écrivent en fichiers %1</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>la fenêtre n’a pas de zone de dessin à montrer</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

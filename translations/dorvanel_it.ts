@@ -312,6 +312,10 @@ Circa %2 s rimanenti.</translation>
         <source>posters are written as %1 files</source>
         <translation>i poster si scrivono come file %1</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>la finestra non ha un’area di disegno da mostrare</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -312,6 +312,10 @@ About %2 s left.</source>
         <source>posters are written as %1 files</source>
         <translation>ポスターは %1 ファイルとして書き込まれます</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>ウィンドウに表示する描画領域がありません</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

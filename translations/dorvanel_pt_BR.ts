@@ -311,6 +311,10 @@ Faltam cerca de %2 s.</translation>
         <source>posters are written as %1 files</source>
         <translation>os pôsteres são gravados como arquivos %1</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>a janela não tem área de desenho para mostrar</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -307,6 +307,10 @@ About %2 s left.</source>
         <source>posters are written as %1 files</source>
         <translation>海报保存为 %1 文件</translation>
     </message>
+    <message>
+        <source>the window has no drawing area to show</source>
+        <translation>窗口没有可显示的绘图区域</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
