@@ -24,6 +24,7 @@ measure "${xvfb[@]}" "$build/bench/startup_bench" "$build/app/dorvanel" "$build/
 measure "${xvfb[@]}" "$build/bench/desktop_run_bench" "$build/app/dorvanel" \
     "$build/bench/present_bench" "$build/bench/dorvanel_unrecorded"
 measure "$build/bench/movie_bench"
+measure "$build/bench/poster_bench"
 measure xvfb-run --auto-servernum "--server-args=-screen 0 1920x1200x24 -noreset" \
     "$build/bench/playback_bench"
 
