@@ -9,6 +9,7 @@
 #include "pixels.h"
 #include "poster_saving.h"
 #include "small_disk.h"
+#include "unwritable_folder.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -207,6 +208,7 @@ TEST_F(PosterTest, AnSvgHasAnEllipseForEachEllipseAndRendersAsThePicture) {
 
 TEST_F(PosterTest, EveryWriterNamesTheRealCauseAndLeavesNothing) {
     const SmallDisk disk(512);
+    const UnwritableFolder unwritable;
     struct Case {
         QString path;
         QString reason;
@@ -217,6 +219,8 @@ TEST_F(PosterTest, EveryWriterNamesTheRealCauseAndLeavesNothing) {
         {disk.filePath("poster.pdf"), disk.reason()},
         {disk.filePath("poster.svg"), disk.reason()},
         {folder_.filePath("missing/poster.png"), "No such file or directory"},
+        {unwritable.filePath("poster.svg"), unwritable.reason()},
+        {unwritable.filePath("poster.pdf"), unwritable.reason()},
         {folder_.filePath("poster.tiff"),
          "posters are written as .png, .jpg, .jpeg, .pdf, .svg files"},
     };
