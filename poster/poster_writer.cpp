@@ -48,25 +48,26 @@ QImage canvasFor(const PosterScene& scene, int scale, QImage photograph) {
     return canvas;
 }
 
+// The file is opened first: a folder that cannot take it is said before the drawing, not after.
 PosterOutcome writePicture(const PosterScene& scene, const PosterRequest& request,
                            const PosterProgress& progress) {
+    PosterFile file(request.path);
+    if (!file.open())
+        return file.fail({});
     QImage photograph = scene.photographAt(request.scale);
     if (photograph.isNull())
-        return {PosterOutcome::Status::Failed, unreadablePhotograph()};
+        return file.fail(unreadablePhotograph());
     QImage canvas = canvasFor(scene, request.scale, std::move(photograph));
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         const PosterProgress drawing = [&](double done) { return !progress || progress(done / 2); };
         if (!scene.paintArea(painter, QImage(), drawing))
-            return {PosterOutcome::Status::Cancelled, {}};
+            return file.cancel();
         scene.paintFields(painter);
     }
     if (progress && !progress(0.5))
-        return {PosterOutcome::Status::Cancelled, {}};
-    PosterFile file(request.path);
-    if (!file.open())
-        return file.fail({});
+        return file.cancel();
     QImageWriter writer(&file.device(), QFileInfo(request.path).suffix().toLower().toLatin1());
     writer.setQuality(kJpegQuality);
     if (!writer.write(canvas))

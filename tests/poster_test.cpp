@@ -8,8 +8,8 @@
 #include "picture_likeness.h"
 #include "pixels.h"
 #include "poster_saving.h"
+#include "read_only_folder.h"
 #include "small_disk.h"
-#include "unwritable_folder.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace dorvanel {
@@ -208,26 +209,29 @@ TEST_F(PosterTest, AnSvgHasAnEllipseForEachEllipseAndRendersAsThePicture) {
 
 TEST_F(PosterTest, EveryWriterNamesTheRealCauseAndLeavesNothing) {
     const SmallDisk disk(512);
-    const UnwritableFolder unwritable;
+    const QTemporaryDir scratch;
+    const QString readOnly = readOnlyFolder(scratch);
     struct Case {
         QString path;
-        QString reason;
+        QStringList reasons; // any of them
     };
     const Case cases[] = {
-        {disk.filePath("poster.png"), disk.reason()},
-        {disk.filePath("poster.jpg"), disk.reason()},
-        {disk.filePath("poster.pdf"), disk.reason()},
-        {disk.filePath("poster.svg"), disk.reason()},
-        {folder_.filePath("missing/poster.png"), "No such file or directory"},
-        {unwritable.filePath("poster.svg"), unwritable.reason()},
-        {unwritable.filePath("poster.pdf"), unwritable.reason()},
+        {disk.filePath("poster.png"), {disk.reason()}},
+        {disk.filePath("poster.jpg"), {disk.reason()}},
+        {disk.filePath("poster.pdf"), {disk.reason()}},
+        {disk.filePath("poster.svg"), {disk.reason()}},
+        {folder_.filePath("missing/poster.png"), {"No such file or directory"}},
+        {readOnly + "/poster.svg", readOnlyReasons()},
+        {readOnly + "/poster.pdf", readOnlyReasons()},
         {folder_.filePath("poster.tiff"),
-         "posters are written as .png, .jpg, .jpeg, .pdf, .svg files"},
+         {"posters are written as .png, .jpg, .jpeg, .pdf, .svg files"}},
     };
     for (const Case& c : cases) {
         const PosterOutcome outcome = write({c.path, 8, QPageSize::A2});
         EXPECT_EQ(outcome.status, PosterOutcome::Status::Failed) << c.path.toStdString();
-        EXPECT_TRUE(outcome.failure.contains(c.reason))
+        EXPECT_TRUE(
+            std::any_of(c.reasons.begin(), c.reasons.end(),
+                        [&](const QString& reason) { return outcome.failure.contains(reason); }))
             << c.path.toStdString() << ": " << outcome.failure.toStdString();
     }
     EXPECT_TRUE(QDir(disk.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));

@@ -3,6 +3,7 @@
 #include "message_box_answer.h"
 #include "picture_file.h"
 #include "qt_conversions.h"
+#include "read_only_folder.h"
 #include "shown_window.h"
 #include "small_disk.h"
 #include "text_field_widget.h"
@@ -58,15 +59,6 @@ TEST_F(WindowActionsTest, TheCopiedAndSavedPictureIsWhatTheWindowShows) {
     EXPECT_EQ(QImage(path).convertToFormat(shown.format()), shown);
 }
 
-// Root may write anywhere it can name; the kernel's own folder for the process is read-only to
-// everyone.
-QString readOnlyFolder(const QTemporaryDir& scratch) {
-    if (geteuid() == 0)
-        return QStringLiteral("/proc/self");
-    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner);
-    return scratch.path();
-}
-
 TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
     const QTemporaryDir scratch;
     const QTemporaryDir folder;
@@ -78,8 +70,7 @@ TEST_F(WindowActionsTest, ASaveThatFailsSaysWhyAndLeavesNothing) {
         QStringList reasons;
     };
     const Case cases[] = {
-        {readOnlyFolder(scratch) + "/picture.png",
-         {"Permission denied", "Operation not permitted"}},
+        {readOnlyFolder(scratch) + "/picture.png", readOnlyReasons()},
         {folder.filePath("picture.xyz"), {"pictures cannot be written as .xyz files"}},
         {folder.filePath("picture"), {"no extension"}},
         {disk.filePath("picture.png"), {disk.reason()}},
