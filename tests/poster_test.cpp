@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QExposeEvent>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -272,6 +274,24 @@ TEST_F(PosterTest, TheMenuEntryAsksWritesOnAThreadAndSaysAFailure) {
     ASSERT_TRUE(QTest::qWaitFor([] { return !saving_->isWriting(); }, kWriteTimeoutMs));
     EXPECT_TRUE(failure.said().contains("missing/poster.pdf")) << failure.said().toStdString();
     EXPECT_TRUE(failure.said().contains("No such file or directory"));
+}
+
+TEST_F(PosterTest, ACancelLeavesNoFileAndSaysNothing) {
+    const QString path = folder_.filePath("cancelled.png");
+    saving_->setAskForPoster([&](QWidget&, const PosterRequest&) {
+        return std::optional(PosterRequest{path, 8});
+    });
+    saving_->savePoster();
+    ASSERT_NE(saving_->progress(), nullptr);
+    auto* cancel = saving_->progress()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    const MessageBoxAnswer answer;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !saving_->isWriting(); }, kWriteTimeoutMs));
+    EXPECT_EQ(answer.said(), QString()) << "a cancel is no failure";
+    EXPECT_TRUE(
+        QDir(folder_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(saving_->saveAction().isEnabled());
 }
 
 } // namespace
