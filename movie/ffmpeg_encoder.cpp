@@ -1,12 +1,14 @@
 #include "ffmpeg_encoder.h"
 
 #include "ffmpeg_support.h"
+#include "movie_encoder_module.h"
 #include "palette_mapping.h"
 #include "whole_write.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace dorvanel {
 
@@ -267,10 +269,12 @@ std::int64_t FfmpegEncoder::seekOut(void* self, std::int64_t offset, int whence)
 
 } // namespace dorvanel
 
-// The module's one entry, found by name when the module is loaded.
-extern "C" Q_DECL_EXPORT dorvanel::MovieEncoder*
+dorvanel::MovieEncoder*
 dorvanelOpenMovieEncoder(const QString& path, const dorvanel::MovieFormat& format, QSize size,
                          int rate, const std::vector<QImage>& paletteSamples, QString& failure) {
     return dorvanel::FfmpegEncoder::open(path, format, size, rate, paletteSamples, failure)
         .release();
 }
+// A definition that strays from the declaration would be an overload beside it, which this does
+// not let pass.
+static_assert(std::is_same_v<decltype(&dorvanelOpenMovieEncoder), DorvanelOpenMovieEncoder*>);

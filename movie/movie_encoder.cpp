@@ -1,5 +1,7 @@
 #include "movie_encoder.h"
 
+#include "movie_encoder_module.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -15,9 +17,7 @@ QString movieEncoderModule() {
         .filePath(QStringLiteral(DORVANEL_MOVIE_ENCODER_FROM_BIN));
 }
 
-using OpenEncoder = MovieEncoder* (*)(const QString& path, const MovieFormat& format, QSize size,
-                                      int rate, const std::vector<QImage>& paletteSamples,
-                                      QString& failure);
+using OpenEncoder = DorvanelOpenMovieEncoder*;
 
 // Loaded once and kept: the encoders it makes live in it. Null, with the reason, if it cannot be.
 OpenEncoder loadModule(QString& failure) {
@@ -25,8 +25,7 @@ OpenEncoder loadModule(QString& failure) {
     static const OpenEncoder open = [] {
         // Kept loaded to the end of the program.
         static QLibrary module(movieEncoderModule());
-        const auto found =
-            reinterpret_cast<OpenEncoder>(module.resolve("dorvanelOpenMovieEncoder"));
+        const auto found = reinterpret_cast<OpenEncoder>(module.resolve(kMovieEncoderEntry));
         if (!found)
             loadFailure = QCoreApplication::translate("MovieEncoder",
                                                       "the movie encoder cannot be loaded (%1)")
