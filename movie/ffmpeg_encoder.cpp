@@ -3,7 +3,6 @@
 #include "ffmpeg_support.h"
 #include "movie_encoder_module.h"
 #include "palette_mapping.h"
-#include "whole_write.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -13,8 +12,6 @@
 namespace dorvanel {
 
 namespace {
-
-constexpr int kOutputBufferBytes = 64 * 1024;
 
 bool isYuv(AVPixelFormat format) {
     const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
@@ -64,12 +61,8 @@ FfmpegEncoder::~FfmpegEncoder() {
     av_frame_free(&frame_);
     av_packet_free(&packet_);
     avcodec_free_context(&encoder_);
-    if (output_ && output_->pb) {
-        av_freep(&output_->pb->buffer);
-        avio_context_free(&output_->pb);
-    }
+    // The output's context is the file's, which frees it.
     avformat_free_context(output_);
-    // An uncommitted file_ takes its temporary with it.
 }
 
 std::optional<QString> FfmpegEncoder::start(const std::vector<QImage>& paletteSamples) {
@@ -154,18 +147,9 @@ std::optional<QString> FfmpegEncoder::openOutput() {
     if (const int status = avcodec_parameters_from_context(stream_->codecpar, encoder_); status < 0)
         return ffmpegError(status);
     stream_->time_base = encoder_->time_base;
-    // Unbuffered: FFmpeg's output holds back enough, and what Qt would hold back as well could
-    // fail only at the commit, which loses the reason.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file_.errorString();
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBufferBytes));
-    output_->pb =
-        buffer ? avio_alloc_context(buffer, kOutputBufferBytes, 1, this, nullptr, writeOut, seekOut)
-               : nullptr;
-    if (!output_->pb) {
-        av_free(buffer);
-        return ffmpegError(AVERROR(ENOMEM));
-    }
+    if (const auto missed = file_.open())
+        return missed;
+    output_->pb = file_.context();
     if (const int status = avformat_write_header(output_, nullptr); status < 0)
         return failureFor(status);
     headerWritten_ = true;
@@ -201,16 +185,10 @@ std::optional<QString> FfmpegEncoder::finish() {
         return missed;
     const int status = av_write_trailer(output_);
     trailerWritten_ = true;
-    avio_flush(output_->pb);
+    file_.flush();
     if (status < 0)
         return failureFor(status);
-    if (output_->pb->error < 0)
-        return failureFor(output_->pb->error);
-    if (!fileFailure_.isEmpty())
-        return fileFailure_;
-    if (!file_.commit())
-        return file_.errorString();
-    return std::nullopt;
+    return file_.commit();
 }
 
 // A frame to the encoder, null for the end, and whatever packets it gives back to the file.
@@ -232,39 +210,7 @@ std::optional<QString> FfmpegEncoder::encode(AVFrame* frame) {
 }
 
 QString FfmpegEncoder::failureFor(int status) const {
-    return fileFailure_.isEmpty() ? ffmpegError(status) : fileFailure_;
-}
-
-// Keeps the file's reason for its first failure, if it has failed since.
-void FfmpegEncoder::noteFileFailure() {
-    if (fileFailure_.isEmpty() && file_.error() != QFileDevice::NoError)
-        fileFailure_ = file_.errorString();
-}
-
-int FfmpegEncoder::writeOut(void* self, unsigned char* bytes, int size) {
-    auto& encoder = *static_cast<FfmpegEncoder*>(self);
-    const bool written = writeWhole(encoder.file_, reinterpret_cast<const char*>(bytes), size);
-    encoder.noteFileFailure();
-    return written ? size : AVERROR(EIO);
-}
-
-std::int64_t FfmpegEncoder::seekOut(void* self, std::int64_t offset, int whence) {
-    QSaveFile& file = static_cast<FfmpegEncoder*>(self)->file_;
-    switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE:
-        return file.size();
-    case SEEK_SET:
-        break;
-    case SEEK_CUR:
-        offset += file.pos();
-        break;
-    case SEEK_END:
-        offset += file.size();
-        break;
-    default:
-        return AVERROR(EINVAL);
-    }
-    return file.seek(offset) ? offset : AVERROR(EIO);
+    return file_.failure().isEmpty() ? ffmpegError(status) : file_.failure();
 }
 
 } // namespace dorvanel

@@ -2,9 +2,9 @@
 
 #include "movie_encoder.h"
 #include "movie_format.h"
+#include "save_file_output.h"
 
 #include <QImage>
-#include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -47,18 +47,11 @@ private:
     // The file's own reason when it failed, else FFmpeg's for the status.
     [[nodiscard]] QString failureFor(int status) const;
 
-    void noteFileFailure();
-    static int writeOut(void* self, unsigned char* bytes, int size);
-    static std::int64_t seekOut(void* self, std::int64_t offset, int whence);
-
     const MovieFormat& format_;
     QSize size_;  // of the frames given
     QSize coded_; // of the frames encoded
     int rate_;
-    QSaveFile file_;
-    // Why the file first failed, in the system's words. Kept apart from the file, whose next
-    // seek or size forgets its error, as the muxers ask for them after a failed write.
-    QString fileFailure_;
+    SaveFileOutput file_;
     long long framesAdded_ = 0;
     bool headerWritten_ = false;
     bool trailerWritten_ = false;

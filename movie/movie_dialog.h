@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie_writer.h"
+#include "movie_request.h"
 
 #include <QComboBox>
 #include <QDialog>

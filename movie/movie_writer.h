@@ -2,23 +2,13 @@
 
 #include "drawing_surface.h"
 #include "field_looks.h"
+#include "movie_request.h"
 #include "recorded_run.h"
 
 #include <QString>
 #include <functional>
 
 namespace dorvanel {
-
-// What a user asks of a movie.
-struct MovieRequest {
-    static constexpr int kShortest = 1; // seconds
-    static constexpr int kLongest = 120;
-    static constexpr int kRates[] = {24, 30, 60};
-
-    QString path;
-    int seconds = 10;
-    int framesPerSecond = 60;
-};
 
 struct MovieOutcome {
     enum class Status { Written, Cancelled, Failed };
