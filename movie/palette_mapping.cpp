@@ -24,83 +24,90 @@ AVFilterContext* addFilter(AVFilterGraph* graph, const char* filter, const char*
     return status < 0 ? nullptr : added;
 }
 
-struct Graph {
-    AVFilterGraph* graph = avfilter_graph_alloc();
-    ~Graph() { avfilter_graph_free(&graph); }
-};
+QString noMemory() {
+    return ffmpegError(AVERROR(ENOMEM));
+}
+
+QString filtersMissing() {
+    return QCoreApplication::translate("MovieEncoder", "FFmpeg's palette filters are missing");
+}
 
 } // namespace
 
 std::unique_ptr<PaletteMapping>
 PaletteMapping::make(QSize size, int rate, const std::vector<QImage>& samples, QString& failure) {
     std::unique_ptr<PaletteMapping> mapping(new PaletteMapping(size, rate));
-    AVFrame* palette = mapping->palette(samples, failure);
-    const bool built = palette && mapping->build(palette, failure);
-    av_frame_free(&palette);
+    const FramePointer palette = mapping->palette(samples, failure);
+    const bool built = palette && mapping->build(*palette, failure);
     return built ? std::move(mapping) : nullptr;
 }
 
-PaletteMapping::~PaletteMapping() {
-    avfilter_graph_free(&graph_);
-}
+PaletteMapping::~PaletteMapping() = default;
 
 // Every colour of the samples counts, not only those that change from one to the next: the
 // photograph fills most of every frame.
-AVFrame* PaletteMapping::palette(const std::vector<QImage>& samples, QString& failure) {
-    Graph made;
-    AVFilterContext* source = addFilter(made.graph, "buffer", "samples", sourceArguments(size_, 1));
+FramePointer PaletteMapping::palette(const std::vector<QImage>& samples, QString& failure) {
+    const FilterGraphPointer graph(avfilter_graph_alloc());
+    FramePointer palette(av_frame_alloc());
+    if (!graph || !palette) {
+        failure = noMemory();
+        return nullptr;
+    }
+    AVFilterContext* source =
+        addFilter(graph.get(), "buffer", "samples", sourceArguments(size_, 1));
     AVFilterContext* generate =
-        addFilter(made.graph, "palettegen", "palettegen", "stats_mode=full");
-    AVFilterContext* sink = addFilter(made.graph, "buffersink", "palette", "");
+        addFilter(graph.get(), "palettegen", "palettegen", "stats_mode=full");
+    AVFilterContext* sink = addFilter(graph.get(), "buffersink", "palette", "");
     if (!source || !generate || !sink || avfilter_link(source, 0, generate, 0) < 0 ||
-        avfilter_link(generate, 0, sink, 0) < 0 || avfilter_graph_config(made.graph, nullptr) < 0) {
-        failure =
-            QCoreApplication::translate("MovieEncoder", "FFmpeg's palette filters are missing");
+        avfilter_link(generate, 0, sink, 0) < 0 ||
+        avfilter_graph_config(graph.get(), nullptr) < 0) {
+        failure = filtersMissing();
         return nullptr;
     }
     long long pts = 0;
     for (const QImage& sample : samples) {
-        AVFrame* frame = ffmpegFrameOf(sample);
+        const FramePointer frame = ffmpegFrameOf(sample);
         if (!frame) {
-            failure = ffmpegError(AVERROR(ENOMEM));
+            failure = noMemory();
             return nullptr;
         }
         frame->pts = pts++;
-        const int status = av_buffersrc_add_frame(source, frame);
-        av_frame_free(&frame);
-        if (status < 0) {
+        if (const int status = av_buffersrc_add_frame(source, frame.get()); status < 0) {
             failure = ffmpegError(status);
             return nullptr;
         }
     }
-    AVFrame* palette = av_frame_alloc();
     int status = av_buffersrc_add_frame(source, nullptr); // the end of the samples
     if (status >= 0)
-        status = av_buffersink_get_frame(sink, palette);
+        status = av_buffersink_get_frame(sink, palette.get());
     if (status < 0) {
         failure = ffmpegError(status);
-        av_frame_free(&palette);
+        return nullptr;
     }
     return palette;
 }
 
-bool PaletteMapping::build(AVFrame* palette, QString& failure) {
-    graph_ = avfilter_graph_alloc();
-    frames_ = addFilter(graph_, "buffer", "frames", sourceArguments(size_, rate_));
-    AVFilterContext* colours =
-        addFilter(graph_, "buffer", "colours", sourceArguments(QSize(16, 16), rate_));
-    // Only the rectangle that changed is mapped anew: most of a frame is the one before.
-    AVFilterContext* use = addFilter(graph_, "paletteuse", "paletteuse", "diff_mode=rectangle");
-    mapped_ = addFilter(graph_, "buffersink", "mapped", "");
-    if (!frames_ || !colours || !use || !mapped_ || avfilter_link(frames_, 0, use, 0) < 0 ||
-        avfilter_link(colours, 0, use, 1) < 0 || avfilter_link(use, 0, mapped_, 0) < 0 ||
-        avfilter_graph_config(graph_, nullptr) < 0) {
-        failure =
-            QCoreApplication::translate("MovieEncoder", "FFmpeg's palette filters are missing");
+bool PaletteMapping::build(AVFrame& palette, QString& failure) {
+    graph_.reset(avfilter_graph_alloc());
+    if (!graph_) {
+        failure = noMemory();
         return false;
     }
-    palette->pts = 0;
-    int status = av_buffersrc_add_frame_flags(colours, palette, AV_BUFFERSRC_FLAG_KEEP_REF);
+    frames_ = addFilter(graph_.get(), "buffer", "frames", sourceArguments(size_, rate_));
+    AVFilterContext* colours =
+        addFilter(graph_.get(), "buffer", "colours", sourceArguments(QSize(16, 16), rate_));
+    // Only the rectangle that changed is mapped anew: most of a frame is the one before.
+    AVFilterContext* use =
+        addFilter(graph_.get(), "paletteuse", "paletteuse", "diff_mode=rectangle");
+    mapped_ = addFilter(graph_.get(), "buffersink", "mapped", "");
+    if (!frames_ || !colours || !use || !mapped_ || avfilter_link(frames_, 0, use, 0) < 0 ||
+        avfilter_link(colours, 0, use, 1) < 0 || avfilter_link(use, 0, mapped_, 0) < 0 ||
+        avfilter_graph_config(graph_.get(), nullptr) < 0) {
+        failure = filtersMissing();
+        return false;
+    }
+    palette.pts = 0;
+    int status = av_buffersrc_add_frame_flags(colours, &palette, AV_BUFFERSRC_FLAG_KEEP_REF);
     if (status >= 0)
         status = av_buffersrc_add_frame(colours, nullptr); // the one palette for every frame
     if (status < 0)
@@ -109,14 +116,13 @@ bool PaletteMapping::build(AVFrame* palette, QString& failure) {
 }
 
 bool PaletteMapping::map(const QImage& frame, long long pts, AVFrame* mapped, QString& failure) {
-    AVFrame* input = ffmpegFrameOf(frame);
+    const FramePointer input = ffmpegFrameOf(frame);
     if (!input) {
-        failure = ffmpegError(AVERROR(ENOMEM));
+        failure = noMemory();
         return false;
     }
     input->pts = pts;
-    int status = av_buffersrc_add_frame(frames_, input);
-    av_frame_free(&input);
+    int status = av_buffersrc_add_frame(frames_, input.get());
     if (status >= 0) {
         av_frame_unref(mapped);
         status = av_buffersink_get_frame(mapped_, mapped);

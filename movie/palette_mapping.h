@@ -1,14 +1,12 @@
 #pragma once
 
+#include "ffmpeg_support.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
-
-struct AVFilterContext;
-struct AVFilterGraph;
-struct AVFrame;
 
 namespace dorvanel {
 
@@ -28,12 +26,12 @@ public:
 
 private:
     PaletteMapping(QSize size, int rate) : size_(size), rate_(rate) {}
-    [[nodiscard]] AVFrame* palette(const std::vector<QImage>& samples, QString& failure);
-    [[nodiscard]] bool build(AVFrame* palette, QString& failure);
+    [[nodiscard]] FramePointer palette(const std::vector<QImage>& samples, QString& failure);
+    [[nodiscard]] bool build(AVFrame& palette, QString& failure);
 
     QSize size_;
     int rate_;
-    AVFilterGraph* graph_ = nullptr;
+    FilterGraphPointer graph_;
     AVFilterContext* frames_ = nullptr;
     AVFilterContext* mapped_ = nullptr;
 };
