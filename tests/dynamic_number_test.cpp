@@ -217,7 +217,7 @@ TEST(DynamicNumberComparison, ComparesValuesWhateverTheKinds) {
         EXPECT_EQ(o.a < o.b, o.sign < 0);
         EXPECT_EQ(o.a > o.b, o.sign > 0);
         EXPECT_EQ(o.a != o.b, o.sign != 0);
-        EXPECT_EQ((o.b < o.a), (o.sign > 0));
+        EXPECT_EQ(o.b<o.a, o.sign> 0); // the same order, asked the other way round
     }
 }
 

@@ -102,9 +102,12 @@ protected:
         return text;
     }
 
-    std::optional<int> closeAndWait(WaylandSession& session) {
+    // Closes the window as a user does, and the program ends well.
+    void expectClosesCleanly(WaylandSession& session) {
         EXPECT_TRUE(session.pressCloseKey());
-        return program_->waitForExit(kRunPatience);
+        const auto status = program_->waitForExit(kRunPatience);
+        ASSERT_TRUE(status) << "still running after a close request";
+        EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
     }
 
     std::unique_ptr<ChildProcess> program_;
@@ -122,9 +125,7 @@ TEST_F(WaylandTest, TheWindowMapsAtItsSizeWithThePictureUnscaledAndClosesWhenAsk
     EXPECT_EQ(pixelsUnlike(shown, picture, fieldsRegion()), 0)
         << "pixels outside the fields that are not the picture's";
 
-    const auto status = closeAndWait(session);
-    ASSERT_TRUE(status) << "still running after a close request";
-    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
     EXPECT_TRUE(session.windowGone(kAppId));
 }
 
@@ -153,9 +154,7 @@ TEST_F(WaylandTest, AClickDrawsTheRunAndLeavesTheFieldsRewritten) {
     EXPECT_EQ(yellowPixels(after, fieldRect(kDorvanelWindow.fields[1])), 0)
         << "the second field is not blank";
 
-    const auto status = closeAndWait(session);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
 }
 
 // Ctrl+Shift+S, a name typed into the dialog, Enter: a movie of the run, which FFmpeg reads back
@@ -189,9 +188,7 @@ TEST_F(WaylandTest, AMovieMadeFromTheKeyboardDecodesToTheRun) {
     EXPECT_GE(read.lastFramePsnr, 40);
     QDir(folder).removeRecursively();
 
-    const auto status = closeAndWait(session);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
 }
 
 // Ctrl+Shift+C puts the window's picture on the clipboard, where another program finds it as PNG:
@@ -216,9 +213,7 @@ TEST_F(WaylandTest, ACopiedPictureReachesAnotherProgram) {
     std::printf("copied picture %dx%d: %d pixels outside the fields unlike the screen's\n",
                 copied.width(), copied.height(), unlike);
 
-    const auto status = closeAndWait(session);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
 }
 
 // The processor time of the program's main thread from its first frame to its end, with
@@ -337,9 +332,7 @@ TEST_P(WaylandScaleTest, TheWindowKeepsItsSizeAndAClickDraws) {
     if (clicks > 1)
         std::printf("a run took %d clicks\n", clicks);
 
-    const auto status = closeAndWait(session);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(exitedWithZero(status)) << program_->errorOutput();
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandScaleTest, testing::Values(1.5, 2.0),
