@@ -1,7 +1,7 @@
 // "Save Run As Movie…" on the window, offscreen: the entry, its keys, the movie made beside the
 // window's own work, its progress, a cancel and a failure.
 #include "message_box_answer.h"
-#include "movie_reader.h"
+#include "movie_expectations.h"
 #include "picture_file.h"
 #include "recorded_window_run.h"
 
@@ -58,10 +58,7 @@ TEST_F(MovieSavingTest, TheKeysAskWithTheDefaultsAndTheMovieIsOfTheRunItStartedW
     window_->runs().click();
     EXPECT_EQ(waitForTheMovie(), QString());
     EXPECT_EQ(saving_->progress(), nullptr);
-    const ReadMovie read = readMovie(path, *after_);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.frames, 48);
-    EXPECT_GE(read.lastFramePsnr, 40);
+    expectMovie(path, *after_, 2 * 24, after_->size());
     EXPECT_TRUE(saving_->action().isEnabled());
 }
 

@@ -1,7 +1,7 @@
 // Movies of a recorded run written to a temporary folder and read back by each format's own
 // decoder, and the movies that cannot be made.
+#include "movie_expectations.h"
 #include "movie_format.h"
-#include "movie_reader.h"
 #include "movie_writer.h"
 #include "qt_conversions.h"
 #include "recorded_window_run.h"
@@ -42,17 +42,18 @@ TEST_F(MovieWriterTest, EachFormatDecodesToItsFramesWithTheWindowAfterTheRunLast
         double leastPsnr; // of the last frame against the window's picture, in dB
     };
     const int seconds = 2;
-    for (const Case c : {Case{"run.mp4", 30, 30, 742, 40}, Case{"run.webm", 30, 30, 741, 40},
-                         Case{"run.webp", 24, 24, 741, 40}, Case{"run.gif", 30, 25, 741, 30},
-                         Case{"fast.gif", 60, 50, 741, 30}}) {
+    // A palette of 256 colours loses more than a video coding does.
+    constexpr double kPalettePsnr = 30;
+    for (const Case c : {Case{"run.mp4", 30, 30, 742, kLeastLastFramePsnr},
+                         Case{"run.webm", 30, 30, 741, kLeastLastFramePsnr},
+                         Case{"run.webp", 24, 24, 741, kLeastLastFramePsnr},
+                         Case{"run.gif", 30, 25, 741, kPalettePsnr},
+                         Case{"fast.gif", 60, 50, 741, kPalettePsnr}}) {
         SCOPED_TRACE(c.name);
         const MovieOutcome outcome = write(c.name, seconds, c.rate);
         ASSERT_EQ(outcome.status, MovieOutcome::Status::Written) << outcome.failure.toStdString();
-        const ReadMovie read = readMovie(folder_.filePath(c.name), *after_);
-        ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-        EXPECT_EQ(read.frames, seconds * c.playedRate);
-        EXPECT_EQ(read.size, QSize(after_->width(), c.height));
-        EXPECT_GE(read.lastFramePsnr, c.leastPsnr);
+        expectMovie(folder_.filePath(c.name), *after_, seconds * c.playedRate,
+                    QSize(after_->width(), c.height), c.leastPsnr);
     }
     EXPECT_EQ(leftInFolder(),
               QStringList({"fast.gif", "run.gif", "run.mp4", "run.webm", "run.webp"}))

@@ -3,7 +3,7 @@
 // a huge paste, minimising and restoring, the menu and a movie made from the keyboard.
 #include "child_process.h"
 #include "form_window.h"
-#include "movie_reader.h"
+#include "movie_expectations.h"
 #include "openbox.h"
 #include "pixels.h"
 #include "poll.h"
@@ -371,11 +371,7 @@ TEST_F(StressTest, AMovieMadeFromTheKeyboardDecodesToTheRun) {
     ASSERT_TRUE(xdotool({"key", "Return"}));
     EXPECT_TRUE(pollUntil([&] { return QFileInfo::exists(path); }, 120s, 100ms))
         << "no movie written";
-    const ReadMovie read = readMovie(path, shown);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.frames, 600) << "not 10 s at 60 frames a second";
-    EXPECT_EQ(read.size, shown.size());
-    EXPECT_GE(read.lastFramePsnr, 40);
+    expectMovie(path, shown, 10 * 60, shown.size()); // 10 s at 60 frames a second
     expectClosesCleanly();
 }
 

@@ -4,7 +4,7 @@
 #include "first_step.h"
 #include "fixed_clock.h"
 #include "form_window.h"
-#include "movie_reader.h"
+#include "movie_expectations.h"
 #include "pixels.h"
 #include "poll.h"
 #include "processor_time.h"
@@ -181,11 +181,8 @@ TEST_F(WaylandTest, AMovieMadeFromTheKeyboardDecodesToTheRun) {
     ASSERT_TRUE(session.press({keysym::kReturn}));
     EXPECT_TRUE(pollUntil([&] { return QFileInfo::exists(path); }, 300s, 100ms))
         << "no movie written";
-    const ReadMovie read = readMovie(path, shown);
-    EXPECT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.frames, 600) << "not 10 s at 60 frames a second";
-    EXPECT_EQ(read.size, QSize(shown.width(), shown.height() + 1)) << "not the H.264 frame";
-    EXPECT_GE(read.lastFramePsnr, 40);
+    // 10 s at 60 frames a second, H.264's even height.
+    expectMovie(path, shown, 10 * 60, QSize(shown.width(), shown.height() + 1));
     QDir(folder).removeRecursively();
 
     ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(session));
