@@ -31,7 +31,9 @@ namespace dorvanel {
             "Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it\n"
             "again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,\n"
             "Left and Right step, Home and End go to its start and end, Escape stops it.\n"
-            "F11 shows the window full screen, and Escape leaves it.\n"),
+            "F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the\n"
+            "picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P\n"
+            "prints it.\n"),
         .addToWindow = nullptr,
     };
 }

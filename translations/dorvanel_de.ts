@@ -21,23 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
-einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es. Nach dem Ende
-eines Laufs speichert Strg+Umschalt+S ihn als Film (MP4, WebM, WebP oder GIF),
-und Strg+R spielt ihn noch einmal langsam ab; Strg+M spielt jeden Lauf langsam ab.
-Während ein Lauf abgespielt wird, hält die Leertaste an, Links und Rechts gehen
-einen Schritt, Pos1 und Ende springen an Anfang und Ende, Esc beendet ihn.
-F11 zeigt das Fenster im Vollbild, Esc verlässt es.
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -80,6 +63,27 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 Qts eigene Optionen werden ebenfalls angenommen, darunter -platform NAME (xcb,
 wayland, ...), -style NAME und -reverse.
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
+einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es. Nach dem Ende
+eines Laufs speichert Strg+Umschalt+S ihn als Film (MP4, WebM, WebP oder GIF),
+und Strg+R spielt ihn noch einmal langsam ab; Strg+M spielt jeden Lauf langsam ab.
+Während ein Lauf abgespielt wird, hält die Leertaste an, Links und Rechts gehen
+einen Schritt, Pos1 und Ende springen an Anfang und Ende, Esc beendet ihn.
+F11 zeigt das Fenster im Vollbild, Esc verlässt es. Strg+Umschalt+P speichert
+das Bild als Poster (PNG, JPEG, PDF oder SVG, größer als der Bildschirm),
+Strg+P druckt es.
 </translation>
     </message>
 </context>

@@ -21,24 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
-una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda. Cuando
-una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
-WebM, WebP o GIF) y Control+R la vuelve a mostrar a cámara lenta; Control+M
-muestra cada animación a cámara lenta. Mientras se reproduce, Espacio la pausa,
-Izquierda y Derecha avanzan paso a paso, Inicio y Fin van al principio y al
-final, y Escape la detiene. F11 muestra la ventana a pantalla completa, y
-Escape sale de ella.
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -82,6 +64,27 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 También se aceptan las opciones propias de Qt, entre ellas -platform NOMBRE
 (xcb, wayland, ...), -style NOMBRE y -reverse.
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
+una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda. Cuando
+una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
+WebM, WebP o GIF) y Control+R la vuelve a mostrar a cámara lenta; Control+M
+muestra cada animación a cámara lenta. Mientras se reproduce, Espacio la pausa,
+Izquierda y Derecha avanzan paso a paso, Inicio y Fin van al principio y al
+final, y Escape la detiene. F11 muestra la ventana a pantalla completa, y
+Escape sale de ella. Control+Mayúsculas+P guarda la imagen como póster (PNG,
+JPEG, PDF o SVG, más grande que la pantalla) y Control+P la imprime.
 </translation>
     </message>
 </context>

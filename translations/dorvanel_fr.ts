@@ -21,23 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>Dans la fenêtre : un clic sur l’image, F5 ou « Lancer » dans le menu contextuel
-lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre. Une fois
-l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo (MP4, WebM, WebP ou GIF)
-et Ctrl+R la rejoue au ralenti ; Ctrl+M rejoue chaque animation au ralenti.
-Pendant la lecture, Espace met en pause, Gauche et Droite avancent pas à pas,
-Début et Fin vont au début et à la fin, Échap l’arrête.
-F11 affiche la fenêtre en plein écran, Échap en sort.
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -81,6 +64,26 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 Les options propres à Qt sont aussi acceptées, dont -platform NOM (xcb, wayland,
 ...), -style NOM et -reverse.
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>Dans la fenêtre : un clic sur l’image, F5 ou « Lancer » dans le menu contextuel
+lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre. Une fois
+l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo (MP4, WebM, WebP ou GIF)
+et Ctrl+R la rejoue au ralenti ; Ctrl+M rejoue chaque animation au ralenti.
+Pendant la lecture, Espace met en pause, Gauche et Droite avancent pas à pas,
+Début et Fin vont au début et à la fin, Échap l’arrête.
+F11 affiche la fenêtre en plein écran, Échap en sort. Ctrl+Maj+P enregistre l’image
+en affiche (PNG, JPEG, PDF ou SVG, plus grande que l’écran), Ctrl+P l’imprime.
 </translation>
     </message>
 </context>

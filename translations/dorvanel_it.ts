@@ -21,23 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
-un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva. Al termine di
-un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF) e Ctrl+R
-la riproduce di nuovo al rallentatore; Ctrl+M riproduce ogni animazione al
-rallentatore. Durante la riproduzione, Spazio la mette in pausa, Sinistra e
-Destra avanzano di un passo, Home e Fine vanno all’inizio e alla fine, Esc la
-ferma. F11 mostra la finestra a schermo intero, Esc ne esce.
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -81,6 +64,26 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 Sono accettate anche le opzioni proprie di Qt, tra cui -platform NOME (xcb,
 wayland, ...), -style NOME e -reverse.
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
+un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva. Al termine di
+un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF) e Ctrl+R
+la riproduce di nuovo al rallentatore; Ctrl+M riproduce ogni animazione al
+rallentatore. Durante la riproduzione, Spazio la mette in pausa, Sinistra e
+Destra avanzano di un passo, Home e Fine vanno all’inizio e alla fine, Esc la
+ferma. F11 mostra la finestra a schermo intero, Esc ne esce. Ctrl+Shift+P salva l’immagine come
+poster (PNG, JPEG, PDF o SVG, più grande dello schermo), Ctrl+P la stampa.
 </translation>
     </message>
 </context>

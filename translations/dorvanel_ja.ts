@@ -21,23 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>ウィンドウでは、画像のクリック、F5、またはコンテキストメニューの「実行」で
-アニメーションが始まります。Ctrl+Shift+C で画像をコピーし、Ctrl+S で保存
-します。アニメーションが終わると、Ctrl+Shift+S でそれを動画 (MP4、WebM、
-WebP、GIF) として保存でき、Ctrl+R でもう一度ゆっくり再生します。Ctrl+M で
-すべてのアニメーションをゆっくり再生します。再生中は Space で一時停止、
-左右の矢印キーで 1 ステップずつ移動、Home と End で最初と最後へ移動し、
-Esc で再生を終えます。F11 で全画面表示になり、Esc で戻ります。
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -81,6 +64,27 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 Qt 自身のオプションも使えます。例: -platform 名前 (xcb、wayland など)、
 -style 名前、-reverse。
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>ウィンドウでは、画像のクリック、F5、またはコンテキストメニューの「実行」で
+アニメーションが始まります。Ctrl+Shift+C で画像をコピーし、Ctrl+S で保存
+します。アニメーションが終わると、Ctrl+Shift+S でそれを動画 (MP4、WebM、
+WebP、GIF) として保存でき、Ctrl+R でもう一度ゆっくり再生します。Ctrl+M で
+すべてのアニメーションをゆっくり再生します。再生中は Space で一時停止、
+左右の矢印キーで 1 ステップずつ移動、Home と End で最初と最後へ移動し、
+Esc で再生を終えます。F11 で全画面表示になり、Esc で戻ります。
+Ctrl+Shift+P で画像をポスター (PNG、JPEG、PDF、SVG、画面より大きく) として
+保存し、Ctrl+P で印刷します。
 </translation>
     </message>
 </context>

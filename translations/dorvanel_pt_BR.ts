@@ -21,23 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
-animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva. Quando uma animação
-terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF) e Ctrl+R a
-reproduz de novo em câmera lenta; Ctrl+M reproduz cada animação em câmera lenta.
-Durante a reprodução, Espaço pausa, Esquerda e Direita avançam passo a passo,
-Home e End vão ao início e ao fim, Esc a interrompe.
-F11 mostra a janela em tela cheia, e Esc sai dela.
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -80,6 +63,26 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 As opções próprias do Qt também são aceitas, entre elas -platform NOME (xcb,
 wayland, ...), -style NOME e -reverse.
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
+animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva. Quando uma animação
+terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF) e Ctrl+R a
+reproduz de novo em câmera lenta; Ctrl+M reproduz cada animação em câmera lenta.
+Durante a reprodução, Espaço pausa, Esquerda e Direita avançam passo a passo,
+Home e End vão ao início e ao fim, Esc a interrompe.
+F11 mostra a janela em tela cheia, e Esc sai dela. Ctrl+Shift+P salva a imagem como
+pôster (PNG, JPEG, PDF ou SVG, maior que a tela), e Ctrl+P a imprime.
 </translation>
     </message>
 </context>

@@ -21,21 +21,6 @@
 </translation>
     </message>
     <message>
-        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it.
-</source>
-        <translation>在窗口中：点击图片、按 F5 或选择右键菜单中的“运行”即开始一段动画；
-Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。动画结束后，按 Ctrl+Shift+S
-可将其保存为视频 (MP4、WebM、WebP 或 GIF)，按 Ctrl+R 可再次慢速播放；
-Ctrl+M 让每段动画都慢速播放。播放时，空格键暂停，左右方向键逐步移动，
-Home 和 End 跳到开头和结尾，Esc 停止播放。F11 全屏显示窗口，Esc 退出全屏。
-</translation>
-    </message>
-    <message>
         <source>      --slow-motion[=SECONDS]  play every run slowly in the window, over SECONDS
                                (as the menu last set it, else 10)
 </source>
@@ -76,6 +61,25 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 
 也接受 Qt 自身的选项，其中包括 -platform 名称 (xcb、wayland 等)、
 -style 名称和 -reverse。
+</translation>
+    </message>
+    <message>
+        <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
+Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
+again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
+Left and Right step, Home and End go to its start and end, Escape stops it.
+F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
+picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
+prints it.
+</source>
+        <translation>在窗口中：点击图片、按 F5 或选择右键菜单中的“运行”即开始一段动画；
+Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。动画结束后，按 Ctrl+Shift+S
+可将其保存为视频 (MP4、WebM、WebP 或 GIF)，按 Ctrl+R 可再次慢速播放；
+Ctrl+M 让每段动画都慢速播放。播放时，空格键暂停，左右方向键逐步移动，
+Home 和 End 跳到开头和结尾，Esc 停止播放。F11 全屏显示窗口，Esc 退出全屏。
+Ctrl+Shift+P 将图片保存为海报 (PNG、JPEG、PDF 或 SVG，比屏幕更大)，
+Ctrl+P 打印图片。
 </translation>
     </message>
 </context>
