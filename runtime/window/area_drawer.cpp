@@ -6,9 +6,14 @@
 
 namespace dorvanel {
 
-AreaDrawer::AreaDrawer(DrawingStyle style)
-    : style_(std::move(style)), metrics_(style_.font), rawFont_(QRawFont::fromFont(style_.font)),
-      lineHeight_(QFontMetrics(style_.font).height()) {}
+AreaDrawer::AreaDrawer(DrawingStyle style) : style_(std::move(style)) {}
+
+const AreaDrawer::FontMeasures& AreaDrawer::measures() const {
+    if (!measures_)
+        measures_.emplace(QFontMetricsF(style_.font), QRawFont::fromFont(style_.font),
+                          QFontMetrics(style_.font).height());
+    return *measures_;
+}
 
 namespace {
 
@@ -42,26 +47,27 @@ QRectF AreaDrawer::drawEllipse(QPainter& painter, QPointF centre, qreal horizont
 }
 
 QRectF AreaDrawer::drawText(QPainter& painter, QPointF topLeft, const QString& text) const {
-    const QPointF baseline(topLeft.x(), topLeft.y() + metrics_.ascent());
+    const QPointF baseline(topLeft.x(), topLeft.y() + ascent());
     const PlacedGlyphs placed = placeGlyphs(text);
     painter.setPen(style_.text);
     painter.drawGlyphRun(baseline, placed.run);
-    return QRectF(topLeft, QSizeF(placed.width, metrics_.height()));
+    return QRectF(topLeft, QSizeF(placed.width, measures().metrics.height()));
 }
 
 // The printed texts are numbers, times and dates, so the glyphs are placed one after another by
 // their advances: the same as the shaper gives for this font, without shaping every line anew.
 AreaDrawer::PlacedGlyphs AreaDrawer::placeGlyphs(const QString& text) const {
-    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+    const QRawFont& rawFont = measures().rawFont;
+    const QList<quint32> glyphs = rawFont.glyphIndexesForString(text);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     qreal x = 0;
-    for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs)) {
+    for (const QPointF& advance : rawFont.advancesForGlyphIndexes(glyphs)) {
         positions.append(QPointF(x, 0));
         x += advance.x();
     }
     PlacedGlyphs placed{QGlyphRun(), x};
-    placed.run.setRawFont(rawFont_);
+    placed.run.setRawFont(rawFont);
     placed.run.setGlyphIndexes(glyphs);
     placed.run.setPositions(positions);
     return placed;

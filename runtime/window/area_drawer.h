@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 namespace dorvanel {
 
@@ -21,7 +22,9 @@ struct DrawingStyle {
 
 // Draws the drawing area's ellipses and texts on any painter, in the area's own coordinates:
 // the window's surface at its pixel ratio, and a poster, a PDF page or a printed one at theirs,
-// draw them alike.
+// draw them alike. Its font is measured when a text first needs it: the window starts without a
+// text on its area, and the measures load a font engine of their own. A drawer is used on one
+// thread at a time.
 class AreaDrawer {
 public:
     explicit AreaDrawer(DrawingStyle style);
@@ -43,13 +46,13 @@ public:
     QRectF drawText(QPainter& painter, QPointF topLeft, const QString& text) const;
 
     // The font's size in pixels, and how far below a text's top its baseline lies.
-    [[nodiscard]] qreal fontPixelSize() const { return rawFont_.pixelSize(); }
+    [[nodiscard]] qreal fontPixelSize() const { return measures().rawFont.pixelSize(); }
     // The family of the font the texts are drawn in, as the font names itself.
-    [[nodiscard]] QString fontFamily() const { return rawFont_.familyName(); }
-    [[nodiscard]] qreal ascent() const { return metrics_.ascent(); }
+    [[nodiscard]] QString fontFamily() const { return measures().rawFont.familyName(); }
+    [[nodiscard]] qreal ascent() const { return measures().metrics.ascent(); }
 
     // How far a line break moves down: the font's height in whole pixels.
-    [[nodiscard]] int lineHeight() const noexcept { return lineHeight_; }
+    [[nodiscard]] int lineHeight() const { return measures().lineHeight; }
 
 private:
     struct PlacedGlyphs {
@@ -58,10 +61,15 @@ private:
     };
     [[nodiscard]] PlacedGlyphs placeGlyphs(const QString& text) const;
 
+    struct FontMeasures {
+        QFontMetricsF metrics;
+        QRawFont rawFont;
+        int lineHeight;
+    };
+    [[nodiscard]] const FontMeasures& measures() const;
+
     DrawingStyle style_;
-    QFontMetricsF metrics_;
-    QRawFont rawFont_;
-    int lineHeight_;
+    mutable std::optional<FontMeasures> measures_;
 };
 
 } // namespace dorvanel

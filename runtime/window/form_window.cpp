@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QExposeEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -25,14 +26,36 @@ QRegion exposedRegion(const QExposeEvent& event) {
     QT_WARNING_POP
 }
 
+// Every image the icon file holds, read straight: a QIcon made from the file's name would look
+// for an icon engine by its suffix first, which loads the metadata of every icon engine plugin
+// installed, a millisecond of every start.
+QIcon iconFrom(const QString& path) {
+    QIcon icon;
+    QImageReader reader(path);
+    do {
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+// The photograph is decoded on a thread of its own while the fields and their fonts are made on
+// this one: the two are most of what a start does before the window shows, and neither needs the
+// other.
+std::future<QImage> decodeMeanwhile(const char* picture) {
+    return std::async(std::launch::async,
+                      [file = QString::fromUtf8(picture)] { return QImage(file); });
+}
+
 } // namespace
 
 FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidget* parent)
+    : FormWindow(decodeMeanwhile(settings.picture), settings, std::move(onClick), parent) {}
+
+FormWindow::FormWindow(std::future<QImage> photograph, const FormSettings& settings,
+                       ClickHandler onClick, QWidget* parent)
     : QWidget(parent), text1_(settings.fields[0], toQFont(settings.fieldFont), this),
       text2_(settings.fields[1], toQFont(settings.fieldFont), this),
-      form_(*this,
-            DrawingSurface(QImage(QString::fromUtf8(settings.picture)), drawingStyle(settings)),
-            text1_, text2_),
+      form_(*this, DrawingSurface(photograph.get(), drawingStyle(settings)), text1_, text2_),
       runs_(form_, std::move(onClick), *this, [this] { finishRun(); }), actions_(*this, runs_),
       closeDeferral_(*this) {
     AccessibleFormWindow::install();
@@ -40,7 +63,7 @@ FormWindow::FormWindow(const FormSettings& settings, ClickHandler onClick, QWidg
     setWindowTitle(QString::fromUtf8(settings.caption));
     setAccessibleName(QString::fromUtf8(settings.caption));
     setAccessibleDescription(QString::fromUtf8(settings.accessibleDescription));
-    setWindowIcon(QIcon(QString::fromUtf8(settings.icon)));
+    setWindowIcon(iconFrom(QString::fromUtf8(settings.icon)));
     setFont(toQFont(settings.font));
     // Every pixel comes from the surface: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -8,7 +8,9 @@
 #include "text_field_widget.h"
 #include "window_actions.h"
 
+#include <QImage>
 #include <QWidget>
+#include <future>
 
 namespace dorvanel {
 
@@ -57,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    FormWindow(std::future<QImage> photograph, const FormSettings& settings, ClickHandler onClick,
+               QWidget* parent);
+
     [[nodiscard]] QSize areaSize() const override;
     [[nodiscard]] qreal areaPixelRatio() const override;
     [[nodiscard]] double refreshRate() const override;
