@@ -4,6 +4,7 @@
 int main(int argc, char** argv) {
     dorvanel::ProjectDescription project = dorvanel::dorvanelProject();
     project.options = dorvanel::WindowFeatures::options();
+    project.windowHelp = dorvanel::WindowFeatures::help();
     project.addToWindow = dorvanel::addWindowFeatures;
     return dorvanel::start(argc, argv, project);
 }

@@ -24,16 +24,7 @@ namespace dorvanel {
         .desktopFileName = kProgramName,
         .translationsFolder = kTranslationsFolder,
         .options = {},
-        .windowHelp = QT_TRANSLATE_NOOP(
-            "CommandLine",
-            "In the window: a click on the picture, F5 or the context menu's Run starts a run;\n"
-            "Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,\n"
-            "Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it\n"
-            "again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,\n"
-            "Left and Right step, Home and End go to its start and end, Escape stops it.\n"
-            "F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the\n"
-            "picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P\n"
-            "prints it.\n"),
+        .windowHelp = {},
         .addToWindow = nullptr,
     };
 }

@@ -76,6 +76,12 @@ std::span<const ProgramOption> WindowFeatures::options() {
     return kOptions;
 }
 
+std::span<const WindowHelp> WindowFeatures::help() {
+    static const WindowHelp paragraphs[] = {MovieSaving::help(), SlowMotion::help(),
+                                            PosterSaving::help()};
+    return paragraphs;
+}
+
 WindowFeatures::WindowFeatures(FormWindow& window, const FormSettings& settings,
                                const GivenOptions& given)
     : recording_(window), movieSaving_(window, settings, recording_),

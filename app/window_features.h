@@ -22,8 +22,10 @@ class FormWindow;
 // when the command line asks for it.
 class WindowFeatures final : public QObject {
 public:
-    // The options it takes, for the command line and --help.
+    // The options it takes, for the command line and --help, and what --help says of what it adds
+    // to the window.
     [[nodiscard]] static std::span<const ProgramOption> options();
+    [[nodiscard]] static std::span<const WindowHelp> help();
 
     // Throws CommandLineMistake for options that cannot be followed on this display.
     WindowFeatures(FormWindow& window, const FormSettings& settings, const GivenOptions& given);

@@ -14,12 +14,6 @@ namespace dorvanel {
 
 namespace {
 
-QString nameFilters() {
-    return QCoreApplication::translate("MovieDialog",
-                                       "MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;"
-                                       "Animated WebP image (*.webp);;Animated GIF image (*.gif)");
-}
-
 QLabel* labelFor(QWidget& field, const QString& text) {
     auto* label = new QLabel(text);
     label->setBuddy(&field);
@@ -81,7 +75,7 @@ MovieRequest MovieDialog::request() const {
 void MovieDialog::browse() {
     const QString chosen = QFileDialog::getSaveFileName(
         this, QCoreApplication::translate("MovieDialog", "Save Run As Movie"), request().path,
-        nameFilters());
+        movieNameFilters());
     if (!chosen.isEmpty())
         file_.setText(QDir::toNativeSeparators(chosen));
 }

@@ -1,6 +1,7 @@
 #include "movie_saving.h"
 
 #include "field_looks.h"
+#include "file_formats.h"
 #include "form_window.h"
 #include "movie_dialog.h"
 #include "movie_format.h"
@@ -120,6 +121,12 @@ void MovieSaving::finish(const MovieRequest& request, const MovieOutcome& outcom
             &window_, QCoreApplication::applicationName(),
             QCoreApplication::translate("MovieSaving", "Cannot save the movie as %1: %2.")
                 .arg(QDir::toNativeSeparators(request.path), outcome.failure));
+}
+
+WindowHelp MovieSaving::help() {
+    return {QT_TRANSLATE_NOOP("CommandLine",
+                              "Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).\n"),
+            [] { return formatNames(movieFormats()); }};
 }
 
 } // namespace dorvanel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "click_runs.h"
+#include "command_line.h"
 #include "form_settings.h"
 #include "movie_writer.h"
 #include "run_recording.h"
@@ -39,6 +40,9 @@ public:
 
     [[nodiscard]] QAction& action() noexcept { return action_; }
     [[nodiscard]] bool isWriting() const noexcept { return worker_.joinable(); }
+
+    // What --help says of it.
+    [[nodiscard]] static WindowHelp help();
     // The progress dialog while a movie is written, else null.
     [[nodiscard]] QProgressDialog* progress() noexcept { return progress_.get(); }
 

@@ -218,4 +218,12 @@ std::string SlowMotion::checkLength(std::string_view seconds) {
     return "a whole number of seconds from 1 to " + std::to_string(kLongest) + " is needed";
 }
 
+WindowHelp SlowMotion::help() {
+    return {QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a\n"
+        "run plays, Space pauses, Left and Right step, Home and End go to its start and\n"
+        "end, Escape stops it.\n")};
+}
+
 } // namespace dorvanel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "click_runs.h"
+#include "command_line.h"
 #include "playback_view.h"
 #include "run_recording.h"
 
@@ -63,6 +64,9 @@ public:
     // A playback's length as the command line gives it, if it can be one, and why it cannot.
     [[nodiscard]] static std::optional<int> readLength(std::string_view seconds);
     [[nodiscard]] static std::string checkLength(std::string_view seconds);
+
+    // What --help says of it.
+    [[nodiscard]] static WindowHelp help();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "poster_format.h"
 
+#include "file_formats.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -9,11 +11,11 @@ namespace dorvanel {
 namespace {
 
 constexpr PosterFormat kFormats[] = {
-    {"png", PosterFormat::Kind::Picture, QT_TRANSLATE_NOOP("PosterFormat", "PNG image")},
-    {"jpg", PosterFormat::Kind::Picture, QT_TRANSLATE_NOOP("PosterFormat", "JPEG image")},
-    {"jpeg", PosterFormat::Kind::Picture, QT_TRANSLATE_NOOP("PosterFormat", "JPEG image")},
-    {"pdf", PosterFormat::Kind::Pdf, QT_TRANSLATE_NOOP("PosterFormat", "PDF document")},
-    {"svg", PosterFormat::Kind::Svg, QT_TRANSLATE_NOOP("PosterFormat", "SVG drawing")},
+    {"png", PosterFormat::Kind::Picture, "PNG", QT_TRANSLATE_NOOP("PosterFormat", "PNG image")},
+    {"jpg", PosterFormat::Kind::Picture, "JPEG", QT_TRANSLATE_NOOP("PosterFormat", "JPEG image")},
+    {"jpeg", PosterFormat::Kind::Picture, "JPEG", QT_TRANSLATE_NOOP("PosterFormat", "JPEG image")},
+    {"pdf", PosterFormat::Kind::Pdf, "PDF", QT_TRANSLATE_NOOP("PosterFormat", "PDF document")},
+    {"svg", PosterFormat::Kind::Svg, "SVG", QT_TRANSLATE_NOOP("PosterFormat", "SVG drawing")},
 };
 
 } // namespace
@@ -31,25 +33,8 @@ const PosterFormat* posterFormatFor(const QString& path) {
     return nullptr;
 }
 
-// Formats of one description share a filter: "JPEG image (*.jpg *.jpeg)".
 QString posterNameFilters() {
-    QStringList filters;
-    QString description;
-    QStringList patterns;
-    const auto flush = [&] {
-        if (!patterns.isEmpty())
-            filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(' ')));
-        patterns.clear();
-    };
-    for (const PosterFormat& format : kFormats) {
-        const QString translated = QCoreApplication::translate("PosterFormat", format.description);
-        if (translated != description)
-            flush();
-        description = translated;
-        patterns.append(QStringLiteral("*.") + QLatin1String(format.extension));
-    }
-    flush();
-    return filters.join(QStringLiteral(";;"));
+    return nameFiltersOf(posterFormats(), "PosterFormat");
 }
 
 QPageLayout posterPageLayout(QPageSize::PageSizeId page, QPageLayout::Orientation orientation) {

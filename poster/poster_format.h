@@ -9,11 +9,14 @@
 namespace dorvanel {
 
 // A kind of poster file, told by its name's extension.
+// The names and the description are as file_formats.h has them, the description translated in
+// the "PosterFormat" context.
 struct PosterFormat {
     enum class Kind { Picture, Pdf, Svg };
     const char* extension; // without the dot; the first of a kind is the one suggested
     Kind kind;
-    const char* description; // for a file dialog's filter, translated in the "PosterFormat" context
+    const char* name;
+    const char* description;
 };
 
 // Every format, in the order the dialog offers them; the first is the default.

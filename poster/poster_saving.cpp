@@ -1,8 +1,11 @@
 #include "poster_saving.h"
 
+#include "file_formats.h"
 #include "form_window.h"
 #include "picture_file.h"
 #include "poster_dialog.h"
+#include "printing_module.h"
+#include "program_module.h"
 #include "progress_dialog.h"
 #include "qt_conversions.h"
 
@@ -12,7 +15,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <algorithm>
 
 namespace dorvanel {
@@ -21,9 +23,16 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 
-bool askWithDialog(QWidget& window, QPrinter& printer) {
-    QPrintDialog dialog(&printer, &window);
-    return dialog.exec() == QDialog::Accepted;
+// Qt's printers, loaded the first time; null, with the reason, if they cannot be.
+const Printing* loadPrinting(QString& failure) {
+    QString reason;
+    const auto entry = reinterpret_cast<DorvanelPrinting*>(
+        resolveModuleEntry(DORVANEL_PRINTING_MODULE, kPrintingEntry, reason));
+    if (!entry)
+        failure =
+            QCoreApplication::translate("PosterSaving", "the printing module cannot be loaded (%1)")
+                .arg(reason);
+    return entry ? entry() : nullptr;
 }
 
 QString suggestedPath() {
@@ -35,8 +44,8 @@ QString suggestedPath() {
 }
 
 // Prints the page on the printer the dialog set up, at its resolution and in its paper.
-PosterOutcome printPage(QPrinter& printer, const PosterScene& scene,
-                        const PosterProgress& progress) {
+PosterOutcome printPage(QPagedPaintDevice& printer, const Printing& printing,
+                        const PosterScene& scene, const PosterProgress& progress) {
     if (scene.size().isEmpty())
         return {PosterOutcome::Status::Failed, emptyArea()};
     QPainter painter;
@@ -44,10 +53,10 @@ PosterOutcome printPage(QPrinter& printer, const PosterScene& scene,
         return {PosterOutcome::Status::Failed,
                 QCoreApplication::translate("PosterSaving", "the printer cannot be used")};
     // The painter starts at the paint rectangle's corner.
-    const QRectF paintRect(QPointF(0, 0),
-                           printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    if (!paintPosterPage(painter, scene, paintRect, printer.resolution(), progress)) {
-        printer.abort();
+    const int resolution = printer.logicalDpiX();
+    const QRectF paintRect(QPointF(0, 0), printer.pageLayout().paintRectPixels(resolution).size());
+    if (!paintPosterPage(painter, scene, paintRect, resolution, progress)) {
+        printing.abort(printer);
         return {PosterOutcome::Status::Cancelled, {}};
     }
     if (!painter.end())
@@ -67,7 +76,7 @@ PosterSaving::PosterSaving(FormWindow& window, const FormSettings& settings,
                       placedPhotograph(photographs_, older.size, older.placement, scale);
                   return areaAtScale(older, photograph, drawingStyle(settings_), scale);
               }),
-      askPoster_(PosterDialog::ask), askPrinter_(askWithDialog),
+      askPoster_(PosterDialog::ask),
       saveAction_(QCoreApplication::translate("PosterSaving", "Save P&oster…")),
       printAction_(QCoreApplication::translate("PosterSaving", "&Print…")) {
     window.actions().add(saveAction_, Qt::CTRL | Qt::SHIFT | Qt::Key_P);
@@ -113,18 +122,25 @@ void PosterSaving::savePoster() {
 void PosterSaving::print() {
     if (isWriting())
         return;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageLayout(posterPageLayout(kDefaultPosterPage, kDefaultPosterOrientation));
-    printer_->setDocName(QCoreApplication::applicationName());
-    if (!askPrinter_(window_, *printer_))
+    const QString failureText = QCoreApplication::translate("PosterSaving", "Cannot print: %1.");
+    QString failure;
+    const Printing* printing = loadPrinting(failure);
+    if (!printing) {
+        QMessageBox::warning(&window_, QCoreApplication::applicationName(),
+                             failureText.arg(failure));
         return;
-    const QRectF paintRect = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    }
+    printer_.reset(printing->openPrinter(qUtf8Printable(QCoreApplication::applicationName())));
+    printer_->setPageLayout(posterPageLayout(kDefaultPosterPage, kDefaultPosterOrientation));
+    const AskForPrinter& ask = askPrinter_ ? askPrinter_ : printing->askWithDialog;
+    if (!ask(window_, *printer_))
+        return;
+    const QRectF paintRect = printer_->pageLayout().paintRectPixels(printer_->logicalDpiX());
     auto scene = std::make_shared<const PosterScene>(
         this->scene(fitScale(record_.picture().size, paintRect.size())));
-    start(QCoreApplication::translate("PosterSaving", "Printing…"),
-          QCoreApplication::translate("PosterSaving", "Cannot print: %1."),
-          [scene, printer = printer_.get()](const PosterProgress& progress) {
-              return printPage(*printer, *scene, progress);
+    start(QCoreApplication::translate("PosterSaving", "Printing…"), failureText,
+          [scene, printer = printer_.get(), printing](const PosterProgress& progress) {
+              return printPage(*printer, *printing, *scene, progress);
           });
 }
 
@@ -166,6 +182,13 @@ void PosterSaving::finish(const QString& failureText, const PosterOutcome& outco
     if (outcome.status == PosterOutcome::Status::Failed)
         QMessageBox::warning(&window_, QCoreApplication::applicationName(),
                              failureText.arg(outcome.failure));
+}
+
+WindowHelp PosterSaving::help() {
+    return {QT_TRANSLATE_NOOP("CommandLine",
+                              "Ctrl+Shift+P saves the picture as a poster (%1, larger than the\n"
+                              "screen), Ctrl+P prints it.\n"),
+            [] { return formatNames(posterFormats()); }};
 }
 
 } // namespace dorvanel

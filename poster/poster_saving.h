@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_line.h"
 #include "form_settings.h"
 #include "picture_record.h"
 #include "poster_format.h"
@@ -9,7 +10,7 @@
 
 #include <QAction>
 #include <QObject>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProgressDialog>
 #include <atomic>
 #include <functional>
@@ -29,8 +30,9 @@ class PosterSaving final : public QObject {
 public:
     using AskForPoster = std::function<std::optional<PosterRequest>(
         QWidget& window, const PosterRequest& suggested)>;
-    // Sets up the printer, as the print dialog does; false if the user declines.
-    using AskForPrinter = std::function<bool(QWidget& window, QPrinter& printer)>;
+    // Sets up the printer, as the print dialog does; false if the user declines. The printer is
+    // one of Qt's, a QPrinter.
+    using AskForPrinter = std::function<bool(QWidget& window, QPagedPaintDevice& printer)>;
 
     // Records the window's picture from now on: make it before anything is drawn.
     PosterSaving(FormWindow& window, const FormSettings& settings, PosterPhotographs photographs);
@@ -47,6 +49,9 @@ public:
     [[nodiscard]] const PictureRecord& record() const noexcept { return record_; }
     // The window's picture as a poster at the pixel ratio would draw it, fields and all.
     [[nodiscard]] PosterScene scene(qreal pixelRatio) const;
+
+    // What --help says of it.
+    [[nodiscard]] static WindowHelp help();
 
     [[nodiscard]] QAction& saveAction() noexcept { return saveAction_; }
     [[nodiscard]] QAction& printAction() noexcept { return printAction_; }
@@ -68,7 +73,7 @@ private:
     AskForPrinter askPrinter_;
     QAction saveAction_;
     QAction printAction_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPagedPaintDevice> printer_;
 
     std::thread worker_;
     std::atomic<bool> cancelled_ = false;

@@ -84,8 +84,9 @@ TEST(CommandLine, ReadsTheProgramsOwnOptionsAndTheirValues) {
 }
 
 TEST(CommandLine, AnswersAsGnuProgramsDo) {
-    const std::string help =
-        helpText("dorvanel", {"Draws.", kOptions, "In the window: F5.\n"}, Translations());
+    const auto formats = [] { return QStringList{"PNG", "SVG"}; };
+    const WindowHelp window[] = {{"In the window: F5.\n"}, {"Ctrl+P prints (%1).\n", formats}};
+    const std::string help = helpText("dorvanel", {"Draws.", kOptions, window}, Translations());
     EXPECT_TRUE(help.starts_with("Usage: dorvanel [OPTION]...\nDraws.\n\n"
                                  "      --slow[=S]  slowly\n"
                                  "      --saver     saves\n"
@@ -94,7 +95,7 @@ TEST(CommandLine, AnswersAsGnuProgramsDo) {
         << help;
     for (const char* mention : {"--help", "--version", "-platform"})
         EXPECT_NE(help.find(mention), std::string::npos) << mention;
-    EXPECT_TRUE(help.ends_with("\nIn the window: F5.\n")) << help;
+    EXPECT_TRUE(help.ends_with("\nIn the window: F5.\nCtrl+P prints (PNG, SVG).\n")) << help;
     EXPECT_EQ(versionText("dorvanel", "1.00"), "dorvanel 1.00\n");
 }
 

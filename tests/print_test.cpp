@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +50,8 @@ TEST(Printing, ThePrintedPageIsThePostersPageOnThePrintersPaper) {
     const QTemporaryDir folder;
 
     // The print dialog's defaults, with the queue chosen, as a user presses Print.
-    saving.setAskForPrinter([&](QWidget&, QPrinter& printer) {
-        printer.setPrinterName(queue);
+    saving.setAskForPrinter([&](QWidget&, QPagedPaintDevice& printer) {
+        static_cast<QPrinter&>(printer).setPrinterName(queue);
         return true;
     });
     const MessageBoxAnswer answer;

@@ -23,7 +23,7 @@ namespace {
         .desktopFileName = name,
         .translationsFolder = "",
         .options = {},
-        .windowHelp = nullptr,
+        .windowHelp = {},
         .addToWindow = nullptr,
     };
     char program[] = "start_test";

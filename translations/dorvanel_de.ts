@@ -66,33 +66,48 @@ wayland, ...), -style NAME und -reverse.
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>Nach dem Ende eines Laufs speichert Strg+Umschalt+S ihn als Film
+(%1).
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Strg+R spielt den letzten Lauf noch einmal langsam ab; Strg+M spielt jeden Lauf
+langsam ab. Während ein Lauf abgespielt wird, hält die Leertaste an, Links und
+Rechts gehen einen Schritt, Pos1 und Ende springen an Anfang und Ende, Esc
+beendet ihn.
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Strg+Umschalt+P speichert das Bild als Poster (%1, größer als der
+Bildschirm), Strg+P druckt es.
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>Im Fenster: Ein Klick auf das Bild, F5 oder „Ausführen“ im Kontextmenü startet
-einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es. Nach dem Ende
-eines Laufs speichert Strg+Umschalt+S ihn als Film (MP4, WebM, WebP oder GIF),
-und Strg+R spielt ihn noch einmal langsam ab; Strg+M spielt jeden Lauf langsam ab.
-Während ein Lauf abgespielt wird, hält die Leertaste an, Links und Rechts gehen
-einen Schritt, Pos1 und Ende springen an Anfang und Ende, Esc beendet ihn.
-F11 zeigt das Fenster im Vollbild, Esc verlässt es. Strg+Umschalt+P speichert
-das Bild als Poster (PNG, JPEG, PDF oder SVG, größer als der Bildschirm),
-Strg+P druckt es.
+einen Lauf; Strg+Umschalt+C kopiert das Bild, Strg+S speichert es. F11 zeigt
+das Fenster im Vollbild, Esc verlässt es.
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>MP4-Film, H.264 (*.mp4);;WebM-Film, VP9 (*.webm);;Animiertes WebP-Bild (*.webp);;Animiertes GIF-Bild (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>Durch&amp;suchen…</translation>
@@ -155,6 +170,25 @@ Strg+P druckt es.
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>die Palettenfilter von FFmpeg fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>MP4-Film, H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>WebM-Film, VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>Animiertes WebP-Bild</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>Animiertes GIF-Bild</translation>
     </message>
 </context>
 <context>
@@ -303,6 +337,10 @@ Noch etwa %2 s.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>das Druckmodul kann nicht geladen werden (%1)</translation>
     </message>
 </context>
 <context>

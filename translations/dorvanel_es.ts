@@ -67,33 +67,48 @@ También se aceptan las opciones propias de Qt, entre ellas -platform NOMBRE
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>Cuando una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo
+(%1).
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Control+R vuelve a mostrar la última animación a cámara lenta; Control+M muestra
+cada animación a cámara lenta. Mientras se reproduce, Espacio la pausa, Izquierda
+y Derecha avanzan paso a paso, Inicio y Fin van al principio y al final, y
+Escape la detiene.
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Control+Mayúsculas+P guarda la imagen como póster (%1, más grande
+que la pantalla) y Control+P la imprime.
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>En la ventana: un clic en la imagen, F5 o «Ejecutar» del menú contextual inicia
-una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda. Cuando
-una animación ha terminado, Control+Mayúsculas+S la guarda como vídeo (MP4,
-WebM, WebP o GIF) y Control+R la vuelve a mostrar a cámara lenta; Control+M
-muestra cada animación a cámara lenta. Mientras se reproduce, Espacio la pausa,
-Izquierda y Derecha avanzan paso a paso, Inicio y Fin van al principio y al
-final, y Escape la detiene. F11 muestra la ventana a pantalla completa, y
-Escape sale de ella. Control+Mayúsculas+P guarda la imagen como póster (PNG,
-JPEG, PDF o SVG, más grande que la pantalla) y Control+P la imprime.
+una animación; Control+Mayúsculas+C copia la imagen, Control+S la guarda. F11
+muestra la ventana a pantalla completa, y Escape sale de ella.
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>Vídeo MP4, H.264 (*.mp4);;Vídeo WebM, VP9 (*.webm);;Imagen WebP animada (*.webp);;Imagen GIF animada (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>&amp;Examinar…</translation>
@@ -156,6 +171,25 @@ JPEG, PDF o SVG, más grande que la pantalla) y Control+P la imprime.
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>faltan los filtros de paleta de FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>Vídeo MP4, H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>Vídeo WebM, VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>Imagen WebP animada</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>Imagen GIF animada</translation>
     </message>
 </context>
 <context>
@@ -304,6 +338,10 @@ Quedan unos %2 s.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo de impresión (%1)</translation>
     </message>
 </context>
 <context>

@@ -67,32 +67,47 @@ Les options propres à Qt sont aussi acceptées, dont -platform NOM (xcb, waylan
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>Une fois l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo
+(%1).
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Ctrl+R rejoue la dernière animation au ralenti ; Ctrl+M rejoue chaque animation
+au ralenti. Pendant la lecture, Espace met en pause, Gauche et Droite avancent
+pas à pas, Début et Fin vont au début et à la fin, Échap l’arrête.
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Ctrl+Maj+P enregistre l’image en affiche (%1, plus grande que
+l’écran), Ctrl+P l’imprime.
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>Dans la fenêtre : un clic sur l’image, F5 ou « Lancer » dans le menu contextuel
-lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre. Une fois
-l’animation terminée, Ctrl+Maj+S l’enregistre en vidéo (MP4, WebM, WebP ou GIF)
-et Ctrl+R la rejoue au ralenti ; Ctrl+M rejoue chaque animation au ralenti.
-Pendant la lecture, Espace met en pause, Gauche et Droite avancent pas à pas,
-Début et Fin vont au début et à la fin, Échap l’arrête.
-F11 affiche la fenêtre en plein écran, Échap en sort. Ctrl+Maj+P enregistre l’image
-en affiche (PNG, JPEG, PDF ou SVG, plus grande que l’écran), Ctrl+P l’imprime.
+lance une animation ; Ctrl+Maj+C copie l’image, Ctrl+S l’enregistre. F11 affiche
+la fenêtre en plein écran, Échap en sort.
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>Vidéo MP4, H.264 (*.mp4);;Vidéo WebM, VP9 (*.webm);;Image WebP animée (*.webp);;Image GIF animée (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>&amp;Parcourir…</translation>
@@ -155,6 +170,25 @@ en affiche (PNG, JPEG, PDF ou SVG, plus grande que l’écran), Ctrl+P l’impri
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>les filtres de palette de FFmpeg sont absents</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>Vidéo MP4, H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>Vidéo WebM, VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>Image WebP animée</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>Image GIF animée</translation>
     </message>
 </context>
 <context>
@@ -303,6 +337,10 @@ Encore environ %2 s.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>le module d’impression ne peut pas être chargé (%1)</translation>
     </message>
 </context>
 <context>

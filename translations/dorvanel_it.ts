@@ -67,32 +67,48 @@ wayland, ...), -style NOME e -reverse.
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>Al termine di un’animazione, Ctrl+Shift+S la salva come video
+(%1).
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Ctrl+R riproduce di nuovo l’ultima animazione al rallentatore; Ctrl+M riproduce
+ogni animazione al rallentatore. Durante la riproduzione, Spazio la mette in
+pausa, Sinistra e Destra avanzano di un passo, Home e Fine vanno all’inizio e
+alla fine, Esc la ferma.
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Ctrl+Shift+P salva l’immagine come poster (%1, più grande dello
+schermo), Ctrl+P la stampa.
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>Nella finestra: un clic sull’immagine, F5 o «Esegui» del menu contestuale avvia
-un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva. Al termine di
-un’animazione, Ctrl+Shift+S la salva come video (MP4, WebM, WebP o GIF) e Ctrl+R
-la riproduce di nuovo al rallentatore; Ctrl+M riproduce ogni animazione al
-rallentatore. Durante la riproduzione, Spazio la mette in pausa, Sinistra e
-Destra avanzano di un passo, Home e Fine vanno all’inizio e alla fine, Esc la
-ferma. F11 mostra la finestra a schermo intero, Esc ne esce. Ctrl+Shift+P salva l’immagine come
-poster (PNG, JPEG, PDF o SVG, più grande dello schermo), Ctrl+P la stampa.
+un’animazione; Ctrl+Shift+C copia l’immagine, Ctrl+S la salva. F11 mostra la
+finestra a schermo intero, Esc ne esce.
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>Video MP4, H.264 (*.mp4);;Video WebM, VP9 (*.webm);;Immagine WebP animata (*.webp);;Immagine GIF animata (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>&amp;Sfoglia…</translation>
@@ -155,6 +171,25 @@ poster (PNG, JPEG, PDF o SVG, più grande dello schermo), Ctrl+P la stampa.
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>mancano i filtri di tavolozza di FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>Video MP4, H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>Video WebM, VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>Immagine WebP animata</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>Immagine GIF animata</translation>
     </message>
 </context>
 <context>
@@ -303,6 +338,10 @@ Circa %2 s rimanenti.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo di stampa (%1)</translation>
     </message>
 </context>
 <context>

@@ -67,33 +67,48 @@ Qt 自身のオプションも使えます。例: -platform 名前 (xcb、waylan
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>アニメーションが終わると、Ctrl+Shift+S でそれを動画 (%1) として
+保存できます。
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Ctrl+R で最後のアニメーションをもう一度ゆっくり再生し、Ctrl+M ですべての
+アニメーションをゆっくり再生します。再生中は Space で一時停止、左右の矢印
+キーで 1 ステップずつ移動、Home と End で最初と最後へ移動し、Esc で再生を
+終えます。
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Ctrl+Shift+P で画像をポスター (%1、画面より大きく) として保存し、
+Ctrl+P で印刷します。
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>ウィンドウでは、画像のクリック、F5、またはコンテキストメニューの「実行」で
 アニメーションが始まります。Ctrl+Shift+C で画像をコピーし、Ctrl+S で保存
-します。アニメーションが終わると、Ctrl+Shift+S でそれを動画 (MP4、WebM、
-WebP、GIF) として保存でき、Ctrl+R でもう一度ゆっくり再生します。Ctrl+M で
-すべてのアニメーションをゆっくり再生します。再生中は Space で一時停止、
-左右の矢印キーで 1 ステップずつ移動、Home と End で最初と最後へ移動し、
-Esc で再生を終えます。F11 で全画面表示になり、Esc で戻ります。
-Ctrl+Shift+P で画像をポスター (PNG、JPEG、PDF、SVG、画面より大きく) として
-保存し、Ctrl+P で印刷します。
+します。F11 で全画面表示になり、Esc で戻ります。
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>MP4 動画、H.264 (*.mp4);;WebM 動画、VP9 (*.webm);;アニメーション WebP 画像 (*.webp);;アニメーション GIF 画像 (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>参照(&amp;B)…</translation>
@@ -156,6 +171,25 @@ Ctrl+Shift+P で画像をポスター (PNG、JPEG、PDF、SVG、画面より大�
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>FFmpeg のパレットフィルターがありません</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>MP4 動画、H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>WebM 動画、VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>アニメーション WebP 画像</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>アニメーション GIF 画像</translation>
     </message>
 </context>
 <context>
@@ -304,6 +338,10 @@ About %2 s left.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>印刷モジュールを読み込めません (%1)</translation>
     </message>
 </context>
 <context>

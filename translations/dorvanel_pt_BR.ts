@@ -66,32 +66,47 @@ wayland, ...), -style NOME e -reverse.
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>Quando uma animação terminar, Ctrl+Shift+S a salva como vídeo
+(%1).
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>Ctrl+R reproduz de novo a última animação em câmera lenta; Ctrl+M reproduz cada
+animação em câmera lenta. Durante a reprodução, Espaço pausa, Esquerda e Direita
+avançam passo a passo, Home e End vão ao início e ao fim, Esc a interrompe.
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Ctrl+Shift+P salva a imagem como pôster (%1, maior que a tela),
+e Ctrl+P a imprime.
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>Na janela: um clique na imagem, F5 ou &quot;Executar&quot; no menu de contexto inicia uma
-animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva. Quando uma animação
-terminar, Ctrl+Shift+S a salva como vídeo (MP4, WebM, WebP ou GIF) e Ctrl+R a
-reproduz de novo em câmera lenta; Ctrl+M reproduz cada animação em câmera lenta.
-Durante a reprodução, Espaço pausa, Esquerda e Direita avançam passo a passo,
-Home e End vão ao início e ao fim, Esc a interrompe.
-F11 mostra a janela em tela cheia, e Esc sai dela. Ctrl+Shift+P salva a imagem como
-pôster (PNG, JPEG, PDF ou SVG, maior que a tela), e Ctrl+P a imprime.
+animação; Ctrl+Shift+C copia a imagem, Ctrl+S a salva. F11 mostra a janela em
+tela cheia, e Esc sai dela.
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>Vídeo MP4, H.264 (*.mp4);;Vídeo WebM, VP9 (*.webm);;Imagem WebP animada (*.webp);;Imagem GIF animada (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>&amp;Procurar…</translation>
@@ -154,6 +169,25 @@ pôster (PNG, JPEG, PDF ou SVG, maior que a tela), e Ctrl+P a imprime.
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>faltam os filtros de paleta do FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>Vídeo MP4, H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>Vídeo WebM, VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>Imagem WebP animada</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>Imagem GIF animada</translation>
     </message>
 </context>
 <context>
@@ -302,6 +336,10 @@ Faltam cerca de %2 s.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>não é possível carregar o módulo de impressão (%1)</translation>
     </message>
 </context>
 <context>

@@ -64,31 +64,45 @@ Qt&apos;s own options are taken too, among them -platform NAME (xcb, wayland, ..
 </translation>
     </message>
     <message>
+        <source>Once a run has ended, Ctrl+Shift+S saves it as a movie (%1).
+</source>
+        <translation>动画结束后，按 Ctrl+Shift+S 可将其保存为视频 (%1)。
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+R plays the last run again slowly; Ctrl+M plays every run slowly. While a
+run plays, Space pauses, Left and Right step, Home and End go to its start and
+end, Escape stops it.
+</source>
+        <translation>按 Ctrl+R 可再次慢速播放最后一段动画；Ctrl+M 让每段动画都慢速播放。
+播放时，空格键暂停，左右方向键逐步移动，Home 和 End 跳到开头和结尾，
+Esc 停止播放。
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P saves the picture as a poster (%1, larger than the
+screen), Ctrl+P prints it.
+</source>
+        <translation>Ctrl+Shift+P 将图片保存为海报 (%1，比屏幕更大)，
+Ctrl+P 打印图片。
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>In the window: a click on the picture, F5 or the context menu&apos;s Run starts a run;
-Ctrl+Shift+C copies the picture, Ctrl+S saves it. Once a run has ended,
-Ctrl+Shift+S saves it as a movie (MP4, WebM, WebP or GIF) and Ctrl+R plays it
-again slowly; Ctrl+M plays every run slowly. While a run plays, Space pauses,
-Left and Right step, Home and End go to its start and end, Escape stops it.
-F11 shows the window full screen, and Escape leaves it. Ctrl+Shift+P saves the
-picture as a poster (PNG, JPEG, PDF or SVG, larger than the screen), Ctrl+P
-prints it.
+Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full
+screen, and Escape leaves it.
 </source>
         <translation>在窗口中：点击图片、按 F5 或选择右键菜单中的“运行”即开始一段动画；
-Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。动画结束后，按 Ctrl+Shift+S
-可将其保存为视频 (MP4、WebM、WebP 或 GIF)，按 Ctrl+R 可再次慢速播放；
-Ctrl+M 让每段动画都慢速播放。播放时，空格键暂停，左右方向键逐步移动，
-Home 和 End 跳到开头和结尾，Esc 停止播放。F11 全屏显示窗口，Esc 退出全屏。
-Ctrl+Shift+P 将图片保存为海报 (PNG、JPEG、PDF 或 SVG，比屏幕更大)，
-Ctrl+P 打印图片。
+Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。F11 全屏显示窗口，Esc 退出全屏。
 </translation>
     </message>
 </context>
 <context>
     <name>MovieDialog</name>
-    <message>
-        <source>MP4 movie, H.264 (*.mp4);;WebM movie, VP9 (*.webm);;Animated WebP image (*.webp);;Animated GIF image (*.gif)</source>
-        <translation>MP4 视频，H.264 (*.mp4);;WebM 视频，VP9 (*.webm);;WebP 动画图像 (*.webp);;GIF 动画图像 (*.gif)</translation>
-    </message>
     <message>
         <source>&amp;Browse…</source>
         <translation>浏览(&amp;B)…</translation>
@@ -151,6 +165,25 @@ Ctrl+P 打印图片。
     <message>
         <source>FFmpeg&apos;s palette filters are missing</source>
         <translation>缺少 FFmpeg 的调色板滤镜</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFormat</name>
+    <message>
+        <source>MP4 movie, H.264</source>
+        <translation>MP4 视频，H.264</translation>
+    </message>
+    <message>
+        <source>WebM movie, VP9</source>
+        <translation>WebM 视频，VP9</translation>
+    </message>
+    <message>
+        <source>Animated WebP image</source>
+        <translation>WebP 动画图像</translation>
+    </message>
+    <message>
+        <source>Animated GIF image</source>
+        <translation>GIF 动画图像</translation>
     </message>
 </context>
 <context>
@@ -299,6 +332,10 @@ About %2 s left.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>the printing module cannot be loaded (%1)</source>
+        <translation>无法加载打印模块 (%1)</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,13 @@ std::string helpText(std::string_view name, const HelpTexts& texts,
                        "(xcb, wayland, ...),\n"
                        "-style NAME and -reverse.\n"));
     if (!texts.window.empty())
-        help += QStringLiteral("\n") + translated(texts.window);
+        help += QStringLiteral("\n");
+    for (const WindowHelp& paragraph : texts.window) {
+        const QString text = translated(paragraph.text);
+        help += paragraph.names ? text.arg(paragraph.names().join(
+                                      translated(QT_TRANSLATE_NOOP("CommandLine", ", "))))
+                                : text;
+    }
     return help.toStdString();
 }
 

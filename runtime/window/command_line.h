@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <span>
@@ -46,12 +47,20 @@ public:
 
 class Translations;
 
+// A paragraph of what --help says of the window, translated in the "CommandLine" context. Its %1,
+// if it has one, takes the names the function gives (the formats a feature writes, say), listed
+// as the user's language lists them.
+struct WindowHelp {
+    const char* text;
+    QStringList (*names)() = nullptr;
+};
+
 // The answers, as GNU programs give them; the help in the user's language: the summary, the
-// program's options and what it says of its window included.
+// program's options and what it says of its window included, a paragraph a part of it.
 struct HelpTexts {
     std::string_view summary;
     std::span<const ProgramOption> options;
-    std::string_view window;
+    std::span<const WindowHelp> window;
 };
 [[nodiscard]] std::string helpText(std::string_view name, const HelpTexts& texts,
                                    const Translations& translations);

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "start_failure.h"
 #include "translations.h"
+#include "window_actions.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -96,12 +98,13 @@ int start(int& argc, char** argv, const ProjectDescription& project) {
                                                    QString::fromUtf8(project.translationsFolder));
     const CommandLine commandLine = CommandLine::read(argc, argv, project.options);
     switch (commandLine.request) {
-    case CommandLine::Request::Help:
-        return answer(helpText(project.applicationName,
-                               {project.summary, project.options,
-                                project.windowHelp ? project.windowHelp : ""},
+    case CommandLine::Request::Help: {
+        std::vector<WindowHelp> window{WindowActions::help()};
+        window.insert(window.end(), project.windowHelp.begin(), project.windowHelp.end());
+        return answer(helpText(project.applicationName, {project.summary, project.options, window},
                                translations),
                       project.applicationName);
+    }
     case CommandLine::Request::Version:
         return answer(versionText(project.applicationName, project.version),
                       project.applicationName);

@@ -21,9 +21,10 @@ struct ProjectDescription {
     const char* summary; // one line on what the program does, for --help
     const char* desktopFileName;
     const char* translationsFolder; // holds <applicationName>_<language>.qm
-    // The options the program takes beyond the runtime's own, and what --help says of its window.
+    // The options the program takes beyond the runtime's own, and what --help says of what it adds
+    // to the window, after the window's own.
     std::span<const ProgramOption> options;
-    const char* windowHelp;
+    std::span<const WindowHelp> windowHelp;
     // What the program adds to the window beyond the runtime's own, if anything, given the
     // options on the command line: it lives as long as the window, and goes first. It may show
     // the window its own way; else the window is shown as it is. A CommandLineMistake it throws

@@ -100,6 +100,14 @@ void WindowActions::toggleFullScreen() {
     fullScreen_.setChecked(window_.isFullScreen());
 }
 
+WindowHelp WindowActions::help() {
+    return {QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "In the window: a click on the picture, F5 or the context menu's Run starts a run;\n"
+        "Ctrl+Shift+C copies the picture, Ctrl+S saves it. F11 shows the window full\n"
+        "screen, and Escape leaves it.\n")};
+}
+
 // A name typed without an extension is saved as PNG.
 QString WindowActions::askWithFileDialog(QWidget& window, const QString& suggested) {
     QFileDialog dialog(&window, QCoreApplication::translate("WindowActions", "Save Picture As"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_line.h"
+
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -50,6 +52,9 @@ public:
     void toggleFullScreen();
 
     [[nodiscard]] static QString askWithFileDialog(QWidget& window, const QString& suggested);
+
+    // What --help says of the window's own keys, before what the features add.
+    [[nodiscard]] static WindowHelp help();
 
 private:
     void keepPictureWhileMenuShows();
