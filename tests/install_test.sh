@@ -16,11 +16,16 @@ cmake --install "$build_dir" --prefix "$root/usr" >/dev/null
 fail() { echo "install test: $*" >&2; exit 1; }
 
 [ -x "$root/usr/bin/dorvanel" ] || fail "no executable in bin"
-# The movie encoder module, where the program looks for it: ../lib/dorvanel from its folder.
-module="$root/usr/lib/dorvanel/libdorvanel_movie_encoder.so"
-[ -f "$module" ] || fail "no movie encoder module beside the program"
-nm -D --defined-only "$module" | grep -q ' dorvanelOpenMovieEncoder$' ||
-    fail "the movie encoder module has no entry"
+# The modules, where the program looks for them: ../lib/dorvanel from its folder, each with its
+# entry; and Qt Print Support, the printing module's, not loaded with the program.
+for module_entry in movie_encoder:dorvanelOpenMovieEncoder printing:dorvanelPrinting; do
+    module="$root/usr/lib/dorvanel/libdorvanel_${module_entry%%:*}.so"
+    [ -f "$module" ] || fail "no ${module_entry%%:*} module beside the program"
+    nm -D --defined-only "$module" | grep -q " ${module_entry#*:}\$" ||
+        fail "the ${module_entry%%:*} module has no entry"
+done
+! readelf -d "$root/usr/bin/dorvanel" | grep -q 'libQt6PrintSupport' ||
+    fail "the program links Qt Print Support, which only printing needs"
 desktop-file-validate "$root/usr/share/applications/dorvanel.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "the metainfo file does not validate"
