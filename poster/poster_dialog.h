@@ -1,21 +1,16 @@
 #pragma once
 
 #include "poster_format.h"
+#include "save_file_dialog.h"
 
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <optional>
 
 namespace dorvanel {
 
 // Asks where to save a poster and, as its extension decides, at what scale (a picture) or on what
-// page (a PDF). The file's name comes selected, so that typing a name and pressing Enter takes
-// the defaults for the rest; a name alone goes into the suggested folder, and without an
-// extension it is a PNG.
-class PosterDialog final : public QDialog {
+// page (a PDF); a name without an extension is a PNG.
+class PosterDialog final : public SaveFileDialog {
 public:
     PosterDialog(QWidget* parent, const PosterRequest& suggested);
 
@@ -26,17 +21,12 @@ public:
                                                           const PosterRequest& suggested);
 
 private:
-    void browse();
     // Only the choices the file's format takes are open.
     void followFormat();
 
-    QString folder_;
-    QLineEdit file_;
-    QPushButton browse_;
     QComboBox scale_;
     QComboBox page_;
     QComboBox orientation_;
-    QDialogButtonBox buttons_;
 };
 
 } // namespace dorvanel

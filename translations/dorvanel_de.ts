@@ -109,10 +109,6 @@ das Fenster im Vollbild, Esc verlässt es.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>Durch&amp;suchen…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>Lauf als Film speichern</translation>
     </message>
@@ -123,10 +119,6 @@ das Fenster im Vollbild, Esc verlässt es.
     <message>
         <source>%1 frames a second</source>
         <translation>%1 Bilder pro Sekunde</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -245,10 +237,6 @@ Noch etwa %2 s.</translation>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>Durch&amp;suchen…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>Poster speichern</translation>
     </message>
@@ -263,10 +251,6 @@ Noch etwa %2 s.</translation>
     <message>
         <source>Portrait</source>
         <translation>Hochformat</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -375,6 +359,17 @@ Noch etwa %2 s.</translation>
     <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
     </message>
 </context>
 <context>

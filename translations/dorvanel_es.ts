@@ -110,10 +110,6 @@ muestra la ventana a pantalla completa, y Escape sale de ella.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Examinar…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>Guardar animación como vídeo</translation>
     </message>
@@ -124,10 +120,6 @@ muestra la ventana a pantalla completa, y Escape sale de ella.
     <message>
         <source>%1 frames a second</source>
         <translation>%1 fotogramas por segundo</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -246,10 +238,6 @@ Quedan unos %2 s.</translation>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Examinar…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>Guardar póster</translation>
     </message>
@@ -264,10 +252,6 @@ Quedan unos %2 s.</translation>
     <message>
         <source>Portrait</source>
         <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -376,6 +360,17 @@ Quedan unos %2 s.</translation>
     <message>
         <source>Out of memory</source>
         <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
     </message>
 </context>
 <context>

@@ -109,10 +109,6 @@ la fenêtre en plein écran, Échap en sort.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Parcourir…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>Enregistrer l’animation en vidéo</translation>
     </message>
@@ -123,10 +119,6 @@ la fenêtre en plein écran, Échap en sort.
     <message>
         <source>%1 frames a second</source>
         <translation>%1 images par seconde</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -245,10 +237,6 @@ Encore environ %2 s.</translation>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Parcourir…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>Enregistrer l’affiche</translation>
     </message>
@@ -263,10 +251,6 @@ Encore environ %2 s.</translation>
     <message>
         <source>Portrait</source>
         <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -375,6 +359,17 @@ Encore environ %2 s.</translation>
     <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
     </message>
 </context>
 <context>

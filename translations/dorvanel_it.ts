@@ -110,10 +110,6 @@ finestra a schermo intero, Esc ne esce.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Sfoglia…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>Salva animazione come video</translation>
     </message>
@@ -124,10 +120,6 @@ finestra a schermo intero, Esc ne esce.
     <message>
         <source>%1 frames a second</source>
         <translation>%1 fotogrammi al secondo</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Nome file:</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -246,10 +238,6 @@ Circa %2 s rimanenti.</translation>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Sfoglia…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>Salva poster</translation>
     </message>
@@ -264,10 +252,6 @@ Circa %2 s rimanenti.</translation>
     <message>
         <source>Portrait</source>
         <translation>Verticale</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Nome file:</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -376,6 +360,17 @@ Circa %2 s rimanenti.</translation>
     <message>
         <source>Out of memory</source>
         <translation>Memoria esaurita</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Nome file:</translation>
     </message>
 </context>
 <context>

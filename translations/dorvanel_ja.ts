@@ -110,10 +110,6 @@ screen, and Escape leaves it.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>参照(&amp;B)…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>アニメーションを動画として保存</translation>
     </message>
@@ -124,10 +120,6 @@ screen, and Escape leaves it.
     <message>
         <source>%1 frames a second</source>
         <translation>毎秒 %1 フレーム</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>ファイル(&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -246,10 +238,6 @@ About %2 s left.</source>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>参照(&amp;B)…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>ポスターとして保存</translation>
     </message>
@@ -264,10 +252,6 @@ About %2 s left.</source>
     <message>
         <source>Portrait</source>
         <translation>縦向き</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>ファイル(&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -376,6 +360,17 @@ About %2 s left.</source>
     <message>
         <source>Out of memory</source>
         <translation>メモリが不足しています</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>参照(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>ファイル(&amp;F):</translation>
     </message>
 </context>
 <context>

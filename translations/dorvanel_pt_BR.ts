@@ -108,10 +108,6 @@ tela cheia, e Esc sai dela.
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Procurar…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>Salvar animação como vídeo</translation>
     </message>
@@ -122,10 +118,6 @@ tela cheia, e Esc sai dela.
     <message>
         <source>%1 frames a second</source>
         <translation>%1 quadros por segundo</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Arquivo:</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -244,10 +236,6 @@ Faltam cerca de %2 s.</translation>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Procurar…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>Salvar pôster</translation>
     </message>
@@ -262,10 +250,6 @@ Faltam cerca de %2 s.</translation>
     <message>
         <source>Portrait</source>
         <translation>Retrato</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>&amp;Arquivo:</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -374,6 +358,17 @@ Faltam cerca de %2 s.</translation>
     <message>
         <source>Out of memory</source>
         <translation>Memória insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Procurar…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Arquivo:</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@ Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。F11 全屏显示窗口，Esc �
 <context>
     <name>MovieDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>浏览(&amp;B)…</translation>
-    </message>
-    <message>
         <source>Save Run As Movie</source>
         <translation>将动画保存为视频</translation>
     </message>
@@ -118,10 +114,6 @@ Ctrl+Shift+C 复制图片，Ctrl+S 保存图片。F11 全屏显示窗口，Esc �
     <message>
         <source>%1 frames a second</source>
         <translation>每秒 %1 帧</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>文件(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -240,10 +232,6 @@ About %2 s left.</source>
 <context>
     <name>PosterDialog</name>
     <message>
-        <source>&amp;Browse…</source>
-        <translation>浏览(&amp;B)…</translation>
-    </message>
-    <message>
         <source>Save Poster</source>
         <translation>保存为海报</translation>
     </message>
@@ -258,10 +246,6 @@ About %2 s left.</source>
     <message>
         <source>Portrait</source>
         <translation>纵向</translation>
-    </message>
-    <message>
-        <source>&amp;File:</source>
-        <translation>文件(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Scale (PNG, JPEG):</source>
@@ -370,6 +354,17 @@ About %2 s left.</source>
     <message>
         <source>Out of memory</source>
         <translation>内存不足</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>浏览(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>文件(&amp;F)：</translation>
     </message>
 </context>
 <context>
