@@ -5,17 +5,16 @@
 #include "click.h"
 #include "field_looks.h"
 #include "form_window.h"
-#include "harness.h"
 #include "median.h"
 #include "movie_encoder.h"
 #include "movie_format.h"
 #include "movie_writer.h"
+#include "offscreen_measurement.h"
 #include "qt_conversions.h"
 #include "run_frames.h"
 #include "run_recording.h"
 #include "window_settings.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -109,18 +108,16 @@ void BM_MovieOfARun(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (!parseBenchmarkFlags(argc, argv, 0, "usage: movie_bench [benchmark flags]\n"))
-        return 2;
     const char* const name = "BM_MovieOfARun";
-    registerMeasurement(name, BM_MovieOfARun);
-    return runBenchmarks({
-        {"a 10 s movie at 60 frames a second / encoding its frames, median of the rounds' ratios",
-         counterOf(name, "movie_over_floor"), kMovieTarget},
-        {"memory of a recorded run / one picture of the window",
-         counterOf(name, "recording_over_picture"), kMemoryTarget},
-        {"longest time without a progress report, seconds", counterOf(name, "longest_report_gap_s"),
-         kReportGapTarget},
-    });
+    return measureOffscreen(argc, argv, "usage: movie_bench [benchmark flags]\n", name,
+                            BM_MovieOfARun,
+                            {
+                                {"a 10 s movie at 60 frames a second / encoding its frames, median "
+                                 "of the rounds' ratios",
+                                 counterOf(name, "movie_over_floor"), kMovieTarget},
+                                {"memory of a recorded run / one picture of the window",
+                                 counterOf(name, "recording_over_picture"), kMemoryTarget},
+                                {"longest time without a progress report, seconds",
+                                 counterOf(name, "longest_report_gap_s"), kReportGapTarget},
+                            });
 }

@@ -4,12 +4,11 @@
 // its size.
 #include "click.h"
 #include "form_window.h"
-#include "harness.h"
 #include "median.h"
+#include "offscreen_measurement.h"
 #include "poster_saving.h"
 #include "window_settings.h"
 
-#include <QApplication>
 #include <QExposeEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -123,19 +122,16 @@ void BM_Posters(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (!parseBenchmarkFlags(argc, argv, 0, "usage: poster_bench [benchmark flags]\n"))
-        return 2;
     const char* const name = "BM_Posters";
-    registerMeasurement(name, BM_Posters);
-    return runBenchmarks({
-        {"a 4x PNG poster of 10 runs / Qt writing the same picture as PNG, median",
-         counterOf(name, "picture_over_floor"), kPictureTarget},
-        {"its peak memory above the program's / the poster's picture, median",
-         counterOf(name, "memory_over_picture"), kMemoryTarget},
-        {"an A3 PDF poster / a PDF of its photograph alone, median",
-         counterOf(name, "pdf_over_photograph"), kPdfTarget},
-        {"the A3 PDF poster's size, MB", counterOf(name, "pdf_mb")},
-    });
+    return measureOffscreen(
+        argc, argv, "usage: poster_bench [benchmark flags]\n", name, BM_Posters,
+        {
+            {"a 4x PNG poster of 10 runs / Qt writing the same picture as PNG, median",
+             counterOf(name, "picture_over_floor"), kPictureTarget},
+            {"its peak memory above the program's / the poster's picture, median",
+             counterOf(name, "memory_over_picture"), kMemoryTarget},
+            {"an A3 PDF poster / a PDF of its photograph alone, median",
+             counterOf(name, "pdf_over_photograph"), kPdfTarget},
+            {"the A3 PDF poster's size, MB", counterOf(name, "pdf_mb")},
+        });
 }

@@ -8,14 +8,13 @@
 #include "drawing_surface.h"
 #include "form_window.h"
 #include "forwarding_form.h"
-#include "harness.h"
 #include "median.h"
+#include "offscreen_measurement.h"
 #include "pacing.h"
 #include "qt_conversions.h"
 #include "run_recorder.h"
 #include "window_settings.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
@@ -139,12 +138,8 @@ void BM_RecordedRun(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using namespace dorvanel;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (!parseBenchmarkFlags(argc, argv, 0, "usage: run_bench [benchmark flags]\n"))
-        return 2;
-    registerMeasurement("BM_RecordedRun", BM_RecordedRun);
-    return runBenchmarks(
+    return measureOffscreen(
+        argc, argv, "usage: run_bench [benchmark flags]\n", "BM_RecordedRun", BM_RecordedRun,
         {{"BM_RunWithoutWait / BM_EllipsesOnly, medians",
           medianRatio("BM_RunWithoutWait", "BM_EllipsesOnly"), kTargetRatio},
          {"a run's processor time, recorded / unrecorded, median of the pairs' ratios",

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kRounds = 21;
-constexpr double kStartUpTarget = 1.10;
+constexpr double kStartUpTarget = 1.05;
 constexpr double kMemoryTarget = 1.15;
 // A pixel of the clock tower, in the picture and so in the window.
 constexpr QPoint kTowerPixel{670, 500};
