@@ -44,13 +44,13 @@ double writeTheMovie(const RecordedRun& run, const FieldLooks& looks, const QStr
                      double& longestGap) {
     const auto start = Clock::now();
     auto lastReport = start;
-    const MovieOutcome outcome =
+    const WriteOutcome outcome =
         writeMovie(run, looks, drawingStyle(kDorvanelWindow), {path, kSeconds, kRate}, [&](double) {
             longestGap = std::max(longestGap, secondsSince(lastReport));
             lastReport = Clock::now();
             return true;
         });
-    if (outcome.status != MovieOutcome::Status::Written)
+    if (outcome.status != WriteOutcome::Status::Written)
         std::fprintf(stderr, "movie_bench: %s\n", qUtf8Printable(outcome.failure));
     return secondsSince(start);
 }

@@ -25,11 +25,4 @@ MovieRequest MovieDialog::request() const {
     return {path(), seconds_.value(), rate_.currentData().toInt()};
 }
 
-std::optional<MovieRequest> MovieDialog::ask(QWidget& window, const MovieRequest& suggested) {
-    MovieDialog dialog(&window, suggested);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.request();
-}
-
 } // namespace dorvanel

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QSpinBox>
-#include <optional>
 
 namespace dorvanel {
 
@@ -16,10 +15,6 @@ public:
     MovieDialog(QWidget* parent, const MovieRequest& suggested);
 
     [[nodiscard]] MovieRequest request() const;
-
-    // Qt's way of asking; nothing if the user declines.
-    [[nodiscard]] static std::optional<MovieRequest> ask(QWidget& window,
-                                                         const MovieRequest& suggested);
 
 private:
     QSpinBox seconds_;

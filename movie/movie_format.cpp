@@ -2,8 +2,6 @@
 
 #include "file_formats.h"
 
-#include <QFileInfo>
-
 namespace dorvanel {
 
 namespace {
@@ -27,12 +25,7 @@ constexpr MovieFormat kFormats[] = {
 } // namespace
 
 const MovieFormat* movieFormatFor(const QString& path) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    for (const MovieFormat& format : kFormats) {
-        if (extension == QLatin1String(format.extension))
-            return &format;
-    }
-    return nullptr;
+    return formatFor(movieFormats(), path);
 }
 
 std::span<const MovieFormat> movieFormats() {

@@ -27,7 +27,7 @@ constexpr int kProgressSteps = 1000;
 
 MovieSaving::MovieSaving(FormWindow& window, const FormSettings& settings,
                          const RunRecording& recording)
-    : window_(window), settings_(settings), ask_(MovieDialog::ask),
+    : window_(window), settings_(settings), ask_(SaveFileDialog::ask<MovieDialog, MovieRequest>),
       action_(QCoreApplication::translate("MovieSaving", "Save Run As &Movie…")),
       recording_(recording) {
     action_.setEnabled(false); // until a run has completed
@@ -79,7 +79,7 @@ void MovieSaving::write(const MovieRequest& request) {
     writing_.start();
     sinceReport_.start();
     worker_ = std::thread([this, run, looks, request, style = drawingStyle(settings_)] {
-        const MovieOutcome outcome =
+        const WriteOutcome outcome =
             writeMovie(*run, *looks, style, request, [this](double done) { return report(done); });
         QMetaObject::invokeMethod(
             this, [this, request, outcome] { finish(request, outcome); }, Qt::QueuedConnection);
@@ -112,11 +112,11 @@ void MovieSaving::showProgress(double done) {
     progress_->setValue(static_cast<int>(done * kProgressSteps));
 }
 
-void MovieSaving::finish(const MovieRequest& request, const MovieOutcome& outcome) {
+void MovieSaving::finish(const MovieRequest& request, const WriteOutcome& outcome) {
     worker_.join();
     progress_.reset();
     action_.setEnabled(recording_.lastRun() != nullptr);
-    if (outcome.status == MovieOutcome::Status::Failed)
+    if (outcome.status == WriteOutcome::Status::Failed)
         QMessageBox::warning(
             &window_, QCoreApplication::applicationName(),
             QCoreApplication::translate("MovieSaving", "Cannot save the movie as %1: %2.")

@@ -53,7 +53,7 @@ private:
     void write(const MovieRequest& request);
     [[nodiscard]] bool report(double done);
     void showProgress(double done);
-    void finish(const MovieRequest& request, const MovieOutcome& outcome);
+    void finish(const MovieRequest& request, const WriteOutcome& outcome);
 
     FormWindow& window_;
     const FormSettings& settings_;

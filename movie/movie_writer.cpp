@@ -12,8 +12,8 @@ namespace dorvanel {
 
 namespace {
 
-MovieOutcome failed(QString why) {
-    return {MovieOutcome::Status::Failed, std::move(why)};
+WriteOutcome failed(QString why) {
+    return {WriteOutcome::Status::Failed, std::move(why)};
 }
 
 // A few frames spread over the movie, for a palette that holds the colours of all of them.
@@ -28,9 +28,9 @@ std::vector<QImage> paletteSamples(const RecordedRun& run, const FieldLooks& fie
 
 } // namespace
 
-MovieOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
+WriteOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
                         const DrawingSurface::Style& style, const MovieRequest& request,
-                        const MovieProgress& progress) {
+                        const WriteProgress& progress) {
     const MovieFormat* format = movieFormatFor(request.path);
     if (!format)
         return failed(QCoreApplication::translate("MovieWriter", "a movie's name ends in .%1")
@@ -61,12 +61,12 @@ MovieOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
                 encoder->add(frameMaker.after(stepsShownAt(frame, frames - 1, run.steps()))))
             return failed(*missed);
         if (!progress((frame + 1) / shares))
-            return {MovieOutcome::Status::Cancelled, {}};
+            return {WriteOutcome::Status::Cancelled, {}};
     }
     if (const auto missed = encoder->finish())
         return failed(*missed);
     progress(1.0);
-    return {MovieOutcome::Status::Written, {}};
+    return {WriteOutcome::Status::Written, {}};
 }
 
 } // namespace dorvanel

@@ -43,11 +43,4 @@ PosterRequest PosterDialog::request() const {
             static_cast<QPageLayout::Orientation>(orientation_.currentData().toInt())};
 }
 
-std::optional<PosterRequest> PosterDialog::ask(QWidget& window, const PosterRequest& suggested) {
-    PosterDialog dialog(&window, suggested);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.request();
-}
-
 } // namespace dorvanel

@@ -4,7 +4,6 @@
 #include "save_file_dialog.h"
 
 #include <QComboBox>
-#include <optional>
 
 namespace dorvanel {
 
@@ -15,10 +14,6 @@ public:
     PosterDialog(QWidget* parent, const PosterRequest& suggested);
 
     [[nodiscard]] PosterRequest request() const;
-
-    // Qt's way of asking; nothing if the user declines.
-    [[nodiscard]] static std::optional<PosterRequest> ask(QWidget& window,
-                                                          const PosterRequest& suggested);
 
 private:
     // Only the choices the file's format takes are open.

@@ -22,21 +22,21 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     [[nodiscard]] QIODevice& device() { return whole_; }
 
-    PosterOutcome fail(const QString& otherwise) {
+    WriteOutcome fail(const QString& otherwise) {
         const QString why = failureOf(file_, otherwise);
         file_.cancelWriting();
-        return {PosterOutcome::Status::Failed, why};
+        return {WriteOutcome::Status::Failed, why};
     }
-    PosterOutcome cancel() {
+    WriteOutcome cancel() {
         file_.cancelWriting();
-        return {PosterOutcome::Status::Cancelled, {}};
+        return {WriteOutcome::Status::Cancelled, {}};
     }
-    PosterOutcome commit() {
+    WriteOutcome commit() {
         if (file_.error() != QFileDevice::NoError)
             return fail({});
         if (!file_.commit())
-            return {PosterOutcome::Status::Failed, file_.errorString()};
-        return {PosterOutcome::Status::Written, {}};
+            return {WriteOutcome::Status::Failed, file_.errorString()};
+        return {WriteOutcome::Status::Written, {}};
     }
 
 private:

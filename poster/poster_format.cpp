@@ -3,7 +3,6 @@
 #include "file_formats.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMarginsF>
 
 namespace dorvanel {
@@ -25,12 +24,7 @@ std::span<const PosterFormat> posterFormats() {
 }
 
 const PosterFormat* posterFormatFor(const QString& path) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    for (const PosterFormat& format : kFormats) {
-        if (extension == QLatin1String(format.extension))
-            return &format;
-    }
-    return nullptr;
+    return formatFor(posterFormats(), path);
 }
 
 QString posterNameFilters() {

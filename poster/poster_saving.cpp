@@ -44,25 +44,25 @@ QString suggestedPath() {
 }
 
 // Prints the page on the printer the dialog set up, at its resolution and in its paper.
-PosterOutcome printPage(QPagedPaintDevice& printer, const Printing& printing,
-                        const PosterScene& scene, const PosterProgress& progress) {
+WriteOutcome printPage(QPagedPaintDevice& printer, const Printing& printing,
+                       const PosterScene& scene, const WriteProgress& progress) {
     if (scene.size().isEmpty())
-        return {PosterOutcome::Status::Failed, emptyArea()};
+        return {WriteOutcome::Status::Failed, emptyArea()};
     QPainter painter;
     if (!painter.begin(&printer))
-        return {PosterOutcome::Status::Failed,
+        return {WriteOutcome::Status::Failed,
                 QCoreApplication::translate("PosterSaving", "the printer cannot be used")};
     // The painter starts at the paint rectangle's corner.
     const int resolution = printer.logicalDpiX();
     const QRectF paintRect(QPointF(0, 0), printer.pageLayout().paintRectPixels(resolution).size());
     if (!paintPosterPage(painter, scene, paintRect, resolution, progress)) {
         printing.abort(printer);
-        return {PosterOutcome::Status::Cancelled, {}};
+        return {WriteOutcome::Status::Cancelled, {}};
     }
     if (!painter.end())
-        return {PosterOutcome::Status::Failed,
+        return {WriteOutcome::Status::Failed,
                 QCoreApplication::translate("PosterSaving", "the printer did not take the page")};
-    return {PosterOutcome::Status::Written, {}};
+    return {WriteOutcome::Status::Written, {}};
 }
 
 } // namespace
@@ -76,7 +76,7 @@ PosterSaving::PosterSaving(FormWindow& window, const FormSettings& settings,
                       placedPhotograph(photographs_, older.size, older.placement, scale);
                   return areaAtScale(older, photograph, drawingStyle(settings_), scale);
               }),
-      askPoster_(PosterDialog::ask),
+      askPoster_(SaveFileDialog::ask<PosterDialog, PosterRequest>),
       saveAction_(QCoreApplication::translate("PosterSaving", "Save P&oster…")),
       printAction_(QCoreApplication::translate("PosterSaving", "&Print…")) {
     window.actions().add(saveAction_, Qt::CTRL | Qt::SHIFT | Qt::Key_P);
@@ -114,7 +114,7 @@ void PosterSaving::savePoster() {
               .arg(QDir::toNativeSeparators(request->path)),
           QCoreApplication::translate("PosterSaving", "Cannot save the poster as %1: %2.")
               .arg(QDir::toNativeSeparators(request->path)),
-          [scene, request = *request](const PosterProgress& progress) {
+          [scene, request = *request](const WriteProgress& progress) {
               return writePoster(*scene, request, progress);
           });
 }
@@ -139,7 +139,7 @@ void PosterSaving::print() {
     auto scene = std::make_shared<const PosterScene>(
         this->scene(fitScale(record_.picture().size, paintRect.size())));
     start(QCoreApplication::translate("PosterSaving", "Printing…"), failureText,
-          [scene, printer = printer_.get(), printing](const PosterProgress& progress) {
+          [scene, printer = printer_.get(), printing](const WriteProgress& progress) {
               return printPage(*printer, *printing, *scene, progress);
           });
 }
@@ -154,7 +154,7 @@ void PosterSaving::start(const QString& label, const QString& failureText, Job j
     printAction_.setEnabled(false);
     cancelled_ = false;
     worker_ = std::thread([this, failureText, job = std::move(job)] {
-        const PosterOutcome outcome = job([this](double done) { return report(done); });
+        const WriteOutcome outcome = job([this](double done) { return report(done); });
         QMetaObject::invokeMethod(
             this, [this, failureText, outcome] { finish(failureText, outcome); },
             Qt::QueuedConnection);
@@ -173,13 +173,13 @@ bool PosterSaving::report(double done) {
     return !cancelled_;
 }
 
-void PosterSaving::finish(const QString& failureText, const PosterOutcome& outcome) {
+void PosterSaving::finish(const QString& failureText, const WriteOutcome& outcome) {
     worker_.join();
     progress_.reset();
     printer_.reset();
     saveAction_.setEnabled(true);
     printAction_.setEnabled(true);
-    if (outcome.status == PosterOutcome::Status::Failed)
+    if (outcome.status == WriteOutcome::Status::Failed)
         QMessageBox::warning(&window_, QCoreApplication::applicationName(),
                              failureText.arg(outcome.failure));
 }

@@ -60,10 +60,10 @@ public:
     [[nodiscard]] QProgressDialog* progress() noexcept { return progress_.get(); }
 
 private:
-    using Job = std::function<PosterOutcome(const PosterProgress& progress)>;
+    using Job = std::function<WriteOutcome(const WriteProgress& progress)>;
     void start(const QString& label, const QString& failureText, Job job);
     [[nodiscard]] bool report(double done);
-    void finish(const QString& failureText, const PosterOutcome& outcome);
+    void finish(const QString& failureText, const WriteOutcome& outcome);
 
     FormWindow& window_;
     const FormSettings& settings_;

@@ -43,12 +43,12 @@ QImage PosterScene::photographAt(qreal scale) const {
 }
 
 bool PosterScene::paintArea(QPainter& painter, const QImage& photograph,
-                            const PosterProgress& progress) const {
+                            const WriteProgress& progress) const {
     return paintRecordedArea(painter, picture, photograph, style, progress);
 }
 
 bool paintRecordedArea(QPainter& painter, const RecordedPicture& picture, const QImage& photograph,
-                       const DrawingStyle& style, const PosterProgress& progress) {
+                       const DrawingStyle& style, const WriteProgress& progress) {
     const QRect area(QPoint(0, 0), picture.size);
     painter.save();
     if (!photograph.isNull()) {

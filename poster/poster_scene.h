@@ -4,6 +4,7 @@
 #include "field_looks.h"
 #include "picture_record.h"
 #include "poster_photograph.h"
+#include "write_outcome.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,9 +15,7 @@
 
 namespace dorvanel {
 
-// Hears the share of a drawing done, from 0 to 1, now and then; answers false to stop it.
-using PosterProgress = std::function<bool(double done)>;
-// How often it hears, in drawings drawn.
+// How often a drawing's progress is heard, in drawings drawn.
 inline constexpr std::size_t kDrawingsPerProgress = 4096;
 
 // Everything a poster draws, made on the window's thread and drawn on any: the window's recorded
@@ -39,14 +38,14 @@ struct PosterScene {
     // the window's own. A null photograph leaves what the painter's device holds as the
     // photograph. False, with the painter's work half done, if the progress said stop.
     bool paintArea(QPainter& painter, const QImage& photograph,
-                   const PosterProgress& progress = {}) const;
+                   const WriteProgress& progress = {}) const;
     // The fields over the area.
     void paintFields(QPainter& painter) const;
 };
 
 // The drawing area of the picture, as PosterScene::paintArea() paints it.
 bool paintRecordedArea(QPainter& painter, const RecordedPicture& picture, const QImage& photograph,
-                       const DrawingStyle& style, const PosterProgress& progress = {});
+                       const DrawingStyle& style, const WriteProgress& progress = {});
 
 // The area's picture drawn again at the scale, fields left out: an image of the area's size
 // times the scale, with the scale as its device pixel ratio. What the record flattens with.

@@ -49,8 +49,8 @@ QImage canvasFor(const PosterScene& scene, int scale, QImage photograph) {
 }
 
 // The file is opened first: a folder that cannot take it is said before the drawing, not after.
-PosterOutcome writePicture(const PosterScene& scene, const PosterRequest& request,
-                           const PosterProgress& progress) {
+WriteOutcome writePicture(const PosterScene& scene, const PosterRequest& request,
+                          const WriteProgress& progress) {
     PosterFile file(request.path);
     if (!file.open())
         return file.fail({});
@@ -61,7 +61,7 @@ PosterOutcome writePicture(const PosterScene& scene, const PosterRequest& reques
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        const PosterProgress drawing = [&](double done) { return !progress || progress(done / 2); };
+        const WriteProgress drawing = [&](double done) { return !progress || progress(done / 2); };
         if (!scene.paintArea(painter, QImage(), drawing))
             return file.cancel();
         scene.paintFields(painter);
@@ -75,8 +75,8 @@ PosterOutcome writePicture(const PosterScene& scene, const PosterRequest& reques
     return file.commit();
 }
 
-PosterOutcome writePdf(const PosterScene& scene, const PosterRequest& request,
-                       const PosterProgress& progress) {
+WriteOutcome writePdf(const PosterScene& scene, const PosterRequest& request,
+                      const WriteProgress& progress) {
     PosterFile file(request.path);
     if (!file.open())
         return file.fail({});
@@ -116,7 +116,7 @@ qreal posterPixelRatio(const PosterRequest& request, QSize area) {
 }
 
 bool paintPosterPage(QPainter& painter, const PosterScene& scene, const QRectF& paintRect,
-                     int dotsPerInch, const PosterProgress& progress) {
+                     int dotsPerInch, const WriteProgress& progress) {
     const qreal scale = fitScale(scene.size(), paintRect.size());
     const QSizeF shown = QSizeF(scene.size()) * scale;
     const QPointF corner = paintRect.center() - QPointF(shown.width(), shown.height()) / 2;
@@ -135,13 +135,13 @@ bool paintPosterPage(QPainter& painter, const PosterScene& scene, const QRectF& 
     return going;
 }
 
-PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
-                          const PosterProgress& progress) {
+WriteOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
+                         const WriteProgress& progress) {
     if (scene.size().isEmpty())
-        return {PosterOutcome::Status::Failed, emptyArea()};
+        return {WriteOutcome::Status::Failed, emptyArea()};
     const PosterFormat* format = posterFormatFor(request.path);
     if (!format)
-        return {PosterOutcome::Status::Failed,
+        return {WriteOutcome::Status::Failed,
                 QCoreApplication::translate("PosterWriter", "posters are written as %1 files")
                     .arg(extensionList())};
     switch (format->kind) {
@@ -152,7 +152,7 @@ PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request
     case PosterFormat::Kind::Svg:
         return writeSvgPoster(scene, request.path, progress);
     }
-    return {PosterOutcome::Status::Failed, {}};
+    return {WriteOutcome::Status::Failed, {}};
 }
 
 } // namespace dorvanel

@@ -2,6 +2,7 @@
 
 #include "poster_format.h"
 #include "poster_scene.h"
+#include "write_outcome.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -9,17 +10,11 @@
 
 namespace dorvanel {
 
-struct PosterOutcome {
-    enum class Status { Written, Cancelled, Failed };
-    Status status;
-    QString failure; // why, when it failed
-};
-
 // Writes the poster the request asks for, in the format its path's extension names, whole or
 // not at all: a PNG or JPEG picture at the request's scale, a PDF page, or an SVG drawing.
 // Runs on any thread.
-[[nodiscard]] PosterOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
-                                        const PosterProgress& progress = {});
+[[nodiscard]] WriteOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
+                                       const WriteProgress& progress = {});
 
 // Why an area of no size makes no poster and no page.
 [[nodiscard]] QString emptyArea();
@@ -35,6 +30,6 @@ struct PosterOutcome {
 // centred on it: the drawings as vectors, the trace as text, the photograph at the resolution up
 // to `photographDotsPerInch`. What a PDF poster's page and a printed page hold.
 bool paintPosterPage(QPainter& painter, const PosterScene& scene, const QRectF& paintRect,
-                     int dotsPerInch, const PosterProgress& progress = {});
+                     int dotsPerInch, const WriteProgress& progress = {});
 
 } // namespace dorvanel

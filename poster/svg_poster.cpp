@@ -38,7 +38,7 @@ public:
         : scene_(scene), drawer_(scene.style), xml_(&device) {}
 
     enum class Result { Written, Cancelled, NoPhotograph };
-    Result write(const PosterProgress& progress);
+    Result write(const WriteProgress& progress);
 
 private:
     void writeRect(const QRectF& rect) {
@@ -141,7 +141,7 @@ void SvgPoster::writeFields() {
     }
 }
 
-SvgPoster::Result SvgPoster::write(const PosterProgress& progress) {
+SvgPoster::Result SvgPoster::write(const WriteProgress& progress) {
     const QSize size = scene_.size();
     const DrawingStyle& style = scene_.style;
     xml_.writeStartDocument();
@@ -191,8 +191,8 @@ SvgPoster::Result SvgPoster::write(const PosterProgress& progress) {
 
 } // namespace
 
-PosterOutcome writeSvgPoster(const PosterScene& scene, const QString& path,
-                             const PosterProgress& progress) {
+WriteOutcome writeSvgPoster(const PosterScene& scene, const QString& path,
+                            const WriteProgress& progress) {
     PosterFile file(path);
     if (!file.open())
         return file.fail({});

@@ -11,7 +11,7 @@ namespace dorvanel {
 // ellipse drawn (a flat one is a <line>), each trace line a <text>, the photograph its own JPEG
 // data unchanged and the fields their looks as PNG data. Restores are clip paths. In the area's
 // pixels as the drawing's units.
-[[nodiscard]] PosterOutcome writeSvgPoster(const PosterScene& scene, const QString& path,
-                                           const PosterProgress& progress = {});
+[[nodiscard]] WriteOutcome writeSvgPoster(const PosterScene& scene, const QString& path,
+                                          const WriteProgress& progress = {});
 
 } // namespace dorvanel

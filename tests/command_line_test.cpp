@@ -3,6 +3,7 @@
 #include "translations.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <vector>
 
 namespace dorvanel {
@@ -10,12 +11,28 @@ namespace {
 
 using Request = CommandLine::Request;
 
+// A command line and what the program makes of it.
+struct Case {
+    std::vector<const char*> arguments;
+    Request request;
+    GivenOptions given = {};
+    const char* mistake = "";
+};
+
+void expectRead(std::span<const Case> cases, std::span<const ProgramOption> options) {
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"dorvanel"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine read =
+            CommandLine::read(static_cast<int>(argv.size()), argv.data(), options);
+        SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments.front());
+        EXPECT_EQ(read.request, c.request);
+        EXPECT_EQ(read.mistake, c.mistake);
+        EXPECT_EQ(read.given, c.given);
+    }
+}
+
 TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
-    struct Case {
-        std::vector<const char*> arguments;
-        Request request;
-        const char* mistake = "";
-    };
     const Case cases[] = {
         {{}, Request::Run},
         {{"--help"}, Request::Help},
@@ -24,19 +41,13 @@ TEST(CommandLine, AnswersItsOwnOptionsLeavesQtsToQtAndNamesWhatItCannotFollow) {
         {{"-platform", "xcb"}, Request::Run},
         {{"--platform", "wayland", "-style=fusion", "-reverse"}, Request::Run},
         {{"-style", "fusion", "-geometry", "640x480"}, Request::Run},
-        {{"--frobnicate"}, Request::Mistake, "unrecognized option '--frobnicate'"},
-        {{"-platform=xcb"}, Request::Mistake, "unrecognized option '-platform=xcb'"},
-        {{"-help"}, Request::Mistake, "unrecognized option '-help'"},
-        {{"-platform"}, Request::Mistake, "option '-platform' requires a value"},
-        {{"picture.png"}, Request::Mistake, "unexpected argument 'picture.png'"},
+        {{"--frobnicate"}, Request::Mistake, {}, "unrecognized option '--frobnicate'"},
+        {{"-platform=xcb"}, Request::Mistake, {}, "unrecognized option '-platform=xcb'"},
+        {{"-help"}, Request::Mistake, {}, "unrecognized option '-help'"},
+        {{"-platform"}, Request::Mistake, {}, "option '-platform' requires a value"},
+        {{"picture.png"}, Request::Mistake, {}, "unexpected argument 'picture.png'"},
     };
-    for (const Case& c : cases) {
-        std::vector<const char*> argv{"dorvanel"};
-        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        const CommandLine read = CommandLine::read(static_cast<int>(argv.size()), argv.data());
-        EXPECT_EQ(read.request, c.request) << c.mistake;
-        EXPECT_EQ(read.mistake, c.mistake);
-    }
+    expectRead(cases, {});
 }
 
 std::string noMinus(std::string_view value) {
@@ -52,35 +63,25 @@ const ProgramOption kOptions[] = {
 };
 
 TEST(CommandLine, ReadsTheProgramsOwnOptionsAndTheirValues) {
-    struct Case {
-        std::vector<const char*> arguments;
-        GivenOptions given;
-        const char* mistake = "";
-    };
     const Case cases[] = {
-        {{"--slow"}, {{"slow", std::nullopt}}},
-        {{"--slow=20", "--saver"}, {{"slow", "20"}, {"saver", std::nullopt}}},
-        {{"--into", "0x2a", "-platform", "xcb"}, {{"into", "0x2a"}}},
-        {{"--into=7"}, {{"into", "7"}}},
-        {{"--slow", "20"}, {}, "unexpected argument '20'"},
-        {{"--saver=yes"}, {}, "option '--saver' doesn't allow an argument"},
-        {{"--into"}, {}, "option '--into' requires an argument"},
-        {{"--slow=-1"}, {}, "invalid argument '-1' for '--slow': a negative value"},
-        {{"--into", "-5"}, {}, "invalid argument '-5' for '--into': a negative value"},
-        {{"-slow"}, {}, "unrecognized option '-slow'"},
+        {{"--slow"}, Request::Run, {{"slow", std::nullopt}}},
+        {{"--slow=20", "--saver"}, Request::Run, {{"slow", "20"}, {"saver", std::nullopt}}},
+        {{"--into", "0x2a", "-platform", "xcb"}, Request::Run, {{"into", "0x2a"}}},
+        {{"--into=7"}, Request::Run, {{"into", "7"}}},
+        {{"--slow", "20"}, Request::Mistake, {}, "unexpected argument '20'"},
+        {{"--saver=yes"}, Request::Mistake, {}, "option '--saver' doesn't allow an argument"},
+        {{"--into"}, Request::Mistake, {}, "option '--into' requires an argument"},
+        {{"--slow=-1"},
+         Request::Mistake,
+         {},
+         "invalid argument '-1' for '--slow': a negative value"},
+        {{"--into", "-5"},
+         Request::Mistake,
+         {},
+         "invalid argument '-5' for '--into': a negative value"},
+        {{"-slow"}, Request::Mistake, {}, "unrecognized option '-slow'"},
     };
-    for (const Case& c : cases) {
-        std::vector<const char*> argv{"dorvanel"};
-        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        const CommandLine read =
-            CommandLine::read(static_cast<int>(argv.size()), argv.data(), kOptions);
-        SCOPED_TRACE(c.arguments.front());
-        EXPECT_EQ(read.mistake, c.mistake);
-        EXPECT_EQ(read.request, *c.mistake ? Request::Mistake : Request::Run);
-        if (!*c.mistake) {
-            EXPECT_EQ(read.given, c.given);
-        }
-    }
+    expectRead(cases, kOptions);
 }
 
 TEST(CommandLine, AnswersAsGnuProgramsDo) {

@@ -17,9 +17,9 @@ namespace {
 
 class MovieWriterTest : public RecordedWindowRun {
 protected:
-    MovieOutcome write(
+    WriteOutcome write(
         const QString& name, int seconds, int rate,
-        const MovieProgress& progress = [](double) { return true; }) {
+        const WriteProgress& progress = [](double) { return true; }) {
         const FieldLooks looks(kDorvanelWindow, run(), 1.0);
         return writeMovie(run(), looks, drawingStyle(kDorvanelWindow),
                           {folder_.filePath(name), seconds, rate}, progress);
@@ -50,8 +50,8 @@ TEST_F(MovieWriterTest, EachFormatDecodesToItsFramesWithTheWindowAfterTheRunLast
                          Case{"run.gif", 30, 25, 741, kPalettePsnr},
                          Case{"fast.gif", 60, 50, 741, kPalettePsnr}}) {
         SCOPED_TRACE(c.name);
-        const MovieOutcome outcome = write(c.name, seconds, c.rate);
-        ASSERT_EQ(outcome.status, MovieOutcome::Status::Written) << outcome.failure.toStdString();
+        const WriteOutcome outcome = write(c.name, seconds, c.rate);
+        ASSERT_EQ(outcome.status, WriteOutcome::Status::Written) << outcome.failure.toStdString();
         expectMovie(folder_.filePath(c.name), *after_, seconds * c.playedRate,
                     QSize(after_->width(), c.height), c.leastPsnr);
     }
@@ -70,7 +70,7 @@ TEST_F(MovieWriterTest, ProgressRisesToTheEndAndACancelLeavesNothing) {
                         return true;
                     })
                   .status,
-              MovieOutcome::Status::Written);
+              WriteOutcome::Status::Written);
     EXPECT_TRUE(rising);
     EXPECT_EQ(lastShare, 1.0);
     QFile::remove(folder_.filePath("whole.mp4"));
@@ -78,7 +78,7 @@ TEST_F(MovieWriterTest, ProgressRisesToTheEndAndACancelLeavesNothing) {
     for (const char* name : {"cancelled.mp4", "cancelled.gif"}) {
         int reports = 0;
         EXPECT_EQ(write(name, 10, 60, [&](double) { return ++reports < 5; }).status,
-                  MovieOutcome::Status::Cancelled);
+                  WriteOutcome::Status::Cancelled);
         EXPECT_EQ(reports, 5);
     }
     EXPECT_EQ(leftInFolder(), QStringList());
@@ -95,13 +95,13 @@ TEST_F(MovieWriterTest, WhatCannotBeWrittenSaysWhyAndLeavesNothing) {
     for (const Case& c : {Case{"run.png", ".mp4, .webm, .webp"}, Case{"run", ".gif"},
                           Case{"missing/run.mp4", ""}, Case{"file/run.gif", ""}}) {
         SCOPED_TRACE(c.name.toStdString());
-        const MovieOutcome outcome = write(c.name, 1, 24);
-        EXPECT_EQ(outcome.status, MovieOutcome::Status::Failed);
+        const WriteOutcome outcome = write(c.name, 1, 24);
+        EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
         EXPECT_FALSE(outcome.failure.isEmpty());
         EXPECT_TRUE(outcome.failure.contains(c.saying)) << outcome.failure.toStdString();
     }
     EXPECT_EQ(write("long.mp4", MovieRequest::kLongest + 1, 24).status,
-              MovieOutcome::Status::Failed);
+              WriteOutcome::Status::Failed);
     EXPECT_EQ(leftInFolder(), QStringList({"file"}));
 }
 
@@ -112,10 +112,10 @@ TEST_F(MovieWriterTest, AFullDiskIsSaidInTheSystemsWordsAndLeavesNothing) {
     const FieldLooks looks(kDorvanelWindow, run(), 1.0);
     for (const char* name : {"run.mp4", "run.webm", "run.webp", "run.gif"}) {
         SCOPED_TRACE(name);
-        const MovieOutcome outcome =
+        const WriteOutcome outcome =
             writeMovie(run(), looks, drawingStyle(kDorvanelWindow), {disk.filePath(name), 2, 24},
                        [](double) { return true; });
-        EXPECT_EQ(outcome.status, MovieOutcome::Status::Failed);
+        EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
         EXPECT_EQ(outcome.failure, disk.reason());
     }
     EXPECT_TRUE(QDir(disk.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

@@ -8,6 +8,7 @@
 #include "picture_likeness.h"
 #include "pixels.h"
 #include "poster_saving.h"
+#include "poster_window.h"
 #include "read_only_folder.h"
 #include "small_disk.h"
 #include "window_settings.h"
@@ -48,14 +49,10 @@ void expose(FormWindow& window, const QRegion& region) {
 class PosterTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        window_ = new FormWindow(kDorvanelWindow, Click);
-        saving_ = new PosterSaving(*window_, kDorvanelWindow,
-                                   {QString::fromUtf8(kDorvanelWindow.picture), kPrintPicture});
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-        // Without the focus, no caret blinks in the fields' pictures.
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
+        shown_ = new PosterWindow;
+        window_ = &shown_->window;
+        saving_ = &shown_->saving;
+        ASSERT_TRUE(showWithoutCaret(*window_));
         window_->runs().click();
         expose(*window_, QRegion(100, 80, 300, 200) + QRegion(600, 400, 120, 90));
         window_->runs().click();
@@ -65,22 +62,23 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        delete saving_;
-        delete window_;
+        delete shown_;
         delete picture_;
     }
 
-    static PosterOutcome write(const PosterRequest& request) {
+    static WriteOutcome write(const PosterRequest& request) {
         const PosterScene scene = saving_->scene(posterPixelRatio(request, window_->size()));
         return writePoster(scene, request);
     }
 
+    static PosterWindow* shown_;
     static FormWindow* window_;
     static PosterSaving* saving_;
     static QImage* picture_; // the window's, fields and all
     QTemporaryDir folder_;
 };
 
+PosterWindow* PosterTest::shown_ = nullptr;
 FormWindow* PosterTest::window_ = nullptr;
 PosterSaving* PosterTest::saving_ = nullptr;
 QImage* PosterTest::picture_ = nullptr;
@@ -98,11 +96,9 @@ TEST_F(PosterTest, TheRecordDrawnAgainAtOneIsTheWindowsAreaToThePixel) {
 }
 
 TEST_F(PosterTest, AResizeStartsTheRecordAgainFromThePhotograph) {
-    FormWindow window(kDorvanelWindow, Click);
-    PosterSaving saving(window, kDorvanelWindow,
-                        {QString::fromUtf8(kDorvanelWindow.picture), kPrintPicture});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PosterWindow shown;
+    auto& [window, saving] = shown;
+    ASSERT_TRUE(showWithoutCaret(window));
     window.runs().click();
     window.resize(700, 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return saving.record().picture().size == QSize(700, 500); }));
@@ -142,8 +138,8 @@ TEST_F(PosterTest, PastItsBoundTheRecordFlattensTheOlderHalfAndStillDrawsTheSame
 
 TEST_F(PosterTest, AFourTimesPictureAveragedDownIsTheWindow) {
     const QString path = folder_.filePath("poster.png");
-    const PosterOutcome outcome = write({path, 4});
-    ASSERT_EQ(outcome.status, PosterOutcome::Status::Written) << outcome.failure.toStdString();
+    const WriteOutcome outcome = write({path, 4});
+    ASSERT_EQ(outcome.status, WriteOutcome::Status::Written) << outcome.failure.toStdString();
     const QImage poster(path);
     ASSERT_EQ(poster.size(), QSize(4064, 2964));
     EXPECT_GE(psnr(averagedDown(poster, 4), *picture_), 25);
@@ -151,8 +147,8 @@ TEST_F(PosterTest, AFourTimesPictureAveragedDownIsTheWindow) {
 
 TEST_F(PosterTest, APdfPageHasItsSizeTheTraceAsTextAndThePicture) {
     const QString path = folder_.filePath("poster.pdf");
-    const PosterOutcome outcome = write({path, 4, QPageSize::A4, QPageLayout::Portrait});
-    ASSERT_EQ(outcome.status, PosterOutcome::Status::Written) << outcome.failure.toStdString();
+    const WriteOutcome outcome = write({path, 4, QPageSize::A4, QPageLayout::Portrait});
+    ASSERT_EQ(outcome.status, WriteOutcome::Status::Written) << outcome.failure.toStdString();
 
     EXPECT_TRUE(outputOf("pdfinfo", {path})
                     .contains(QRegularExpression(
@@ -191,8 +187,8 @@ TEST_F(PosterTest, APdfPageHasItsSizeTheTraceAsTextAndThePicture) {
 
 TEST_F(PosterTest, AnSvgHasAnEllipseForEachEllipseAndRendersAsThePicture) {
     const QString path = folder_.filePath("poster.svg");
-    const PosterOutcome outcome = write({path});
-    ASSERT_EQ(outcome.status, PosterOutcome::Status::Written) << outcome.failure.toStdString();
+    const WriteOutcome outcome = write({path});
+    ASSERT_EQ(outcome.status, WriteOutcome::Status::Written) << outcome.failure.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
@@ -229,8 +225,8 @@ TEST_F(PosterTest, EveryWriterNamesTheRealCauseAndLeavesNothing) {
          {"posters are written as .png, .jpg, .jpeg, .pdf, .svg files"}},
     };
     for (const Case& c : cases) {
-        const PosterOutcome outcome = write({c.path, 8, QPageSize::A2});
-        EXPECT_EQ(outcome.status, PosterOutcome::Status::Failed) << c.path.toStdString();
+        const WriteOutcome outcome = write({c.path, 8, QPageSize::A2});
+        EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed) << c.path.toStdString();
         EXPECT_TRUE(
             std::any_of(c.reasons.begin(), c.reasons.end(),
                         [&](const QString& reason) { return outcome.failure.contains(reason); }))

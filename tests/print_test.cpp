@@ -4,7 +4,7 @@
 #include "form_window.h"
 #include "message_box_answer.h"
 #include "picture_likeness.h"
-#include "poster_saving.h"
+#include "poster_window.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -41,11 +41,9 @@ TEST(Printing, ThePrintedPageIsThePostersPageOnThePrintersPaper) {
     if (queue.isEmpty())
         GTEST_SKIP() << "no queue: run through print_test.sh";
 
-    FormWindow window(kDorvanelWindow, Click);
-    PosterSaving saving(window, kDorvanelWindow,
-                        {QString::fromUtf8(kDorvanelWindow.picture), kPrintPicture});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PosterWindow shown;
+    auto& [window, saving] = shown;
+    ASSERT_TRUE(showWithoutCaret(window));
     window.runs().click();
     const QTemporaryDir folder;
 
@@ -74,7 +72,7 @@ TEST(Printing, ThePrintedPageIsThePostersPageOnThePrintersPaper) {
     const PosterRequest request{folder.filePath("poster.pdf"), kDefaultPosterScale,
                                 kDefaultPosterPage, kDefaultPosterOrientation};
     const PosterScene scene = saving.scene(posterPixelRatio(request, window.size()));
-    ASSERT_EQ(writePoster(scene, request).status, PosterOutcome::Status::Written);
+    ASSERT_EQ(writePoster(scene, request).status, WriteOutcome::Status::Written);
     const QImage poster = pageOf(request.path, folder.filePath("poster"));
     const QImage page = pageOf(pdf, folder.filePath("printed"));
     ASSERT_FALSE(page.isNull());

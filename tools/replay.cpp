@@ -204,9 +204,9 @@ int main(int argc, char** argv) {
         const FieldLooks looks(kDorvanelWindow, *run, window.devicePixelRatioF());
         MovieRequest request = options->request;
         request.path = QString::fromStdString(options->movie);
-        const MovieOutcome outcome = writeMovie(*run, looks, drawingStyle(kDorvanelWindow), request,
+        const WriteOutcome outcome = writeMovie(*run, looks, drawingStyle(kDorvanelWindow), request,
                                                 [](double) { return true; });
-        if (outcome.status != MovieOutcome::Status::Written) {
+        if (outcome.status != WriteOutcome::Status::Written) {
             std::fprintf(stderr, "dorvanel-replay: cannot write the movie %s: %s\n",
                          options->movie.c_str(), qUtf8Printable(outcome.failure));
             saved = false;
@@ -215,9 +215,9 @@ int main(int argc, char** argv) {
     if (saved && posters) {
         PosterRequest request = options->posterRequest;
         request.path = QString::fromStdString(options->poster);
-        const PosterOutcome outcome =
+        const WriteOutcome outcome =
             writePoster(posters->scene(posterPixelRatio(request, window.size())), request);
-        if (outcome.status != PosterOutcome::Status::Written) {
+        if (outcome.status != WriteOutcome::Status::Written) {
             std::fprintf(stderr, "dorvanel-replay: cannot write the poster %s: %s\n",
                          options->poster.c_str(), qUtf8Printable(outcome.failure));
             saved = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -11,6 +12,17 @@ namespace dorvanel {
 // (without the dot), its name for people ("JPEG") and its description for a dialog's filter
 // ("JPEG image"), translated in the context given. Rows of one description share a filter, and
 // rows of one name a mention, in the table's order.
+
+// The format the path's extension names, or null.
+template <typename Format>
+[[nodiscard]] const Format* formatFor(std::span<const Format> formats, const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const Format& format : formats) {
+        if (extension == QLatin1String(format.extension))
+            return &format;
+    }
+    return nullptr;
+}
 
 // "PNG image (*.png);;JPEG image (*.jpg *.jpeg)"
 template <typename Format>

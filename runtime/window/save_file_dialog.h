@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 namespace dorvanel {
 
@@ -14,6 +15,17 @@ namespace dorvanel {
 // name alone goes into the suggested folder, and without an extension it takes the default one.
 // Browse… opens Qt's file dialog with the kind's filters.
 class SaveFileDialog : public QDialog {
+public:
+    // Qt's way of asking with a dialog of a kind, made from the suggested request: the request
+    // it makes, or nothing if the user declines.
+    template <typename Dialog, typename Request>
+    [[nodiscard]] static std::optional<Request> ask(QWidget& window, const Request& suggested) {
+        Dialog dialog(&window, suggested);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.request();
+    }
+
 protected:
     struct Kind {
         QString title; // the dialog's, and its file browser's

@@ -6,6 +6,7 @@
 #include "click.h"
 #include "form_window.h"
 #include "movie_saving.h"
+#include "shown_window.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -21,11 +22,7 @@ protected:
         window_ = new FormWindow(kDorvanelWindow, Click);
         recording_ = new RunRecording(*window_);
         saving_ = new MovieSaving(*window_, kDorvanelWindow, *recording_);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-        // Without the focus, no caret blinks in the fields' pictures.
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
+        ASSERT_TRUE(showWithoutCaret(*window_));
         before_ = new QImage(window_->actions().picture());
         window_->runs().click();
         after_ = new QImage(window_->actions().picture());

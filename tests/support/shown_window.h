@@ -6,6 +6,7 @@
 #include "test_facts.h"
 #include "window_settings.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
 #include <QTest>
@@ -29,6 +30,17 @@ inline bool drawnNear(const QImage& image, int x, int y, QRgb colour) {
             if (image.pixel(x + dx, y + dy) == colour)
                 return true;
     return false;
+}
+
+// Shows the window offscreen and waits until it is exposed, with no field focused, so that no
+// caret blinks in its pictures; false if it never is.
+[[nodiscard]] inline bool showWithoutCaret(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    return true;
 }
 
 // The window, shown, with a handler that counts the clicks.
