@@ -24,11 +24,10 @@
 namespace dorvanel {
 namespace {
 
+// The window's runs a poster draws again, and the rounds measured; the targets stand in the
+// verdicts, each beside its figure.
 constexpr int kRuns = 10;
 constexpr int kRounds = 3;
-constexpr double kPictureTarget = 1.5;
-constexpr double kMemoryTarget = 1.5;
-constexpr double kPdfTarget = 3.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -127,11 +126,11 @@ int main(int argc, char** argv) {
         argc, argv, "usage: poster_bench [benchmark flags]\n", name, BM_Posters,
         {
             {"a 4x PNG poster of 10 runs / Qt writing the same picture as PNG, median",
-             counterOf(name, "picture_over_floor"), kPictureTarget},
+             counterOf(name, "picture_over_floor"), 1.5},
             {"its peak memory above the program's / the poster's picture, median",
-             counterOf(name, "memory_over_picture"), kMemoryTarget},
+             counterOf(name, "memory_over_picture"), 1.5},
             {"an A3 PDF poster / a PDF of its photograph alone, median",
-             counterOf(name, "pdf_over_photograph"), kPdfTarget},
+             counterOf(name, "pdf_over_photograph"), 3.0},
             {"the A3 PDF poster's size, MB", counterOf(name, "pdf_mb")},
         });
 }

@@ -34,18 +34,13 @@ const char* kindName(Kind kind) {
     return "double";
 }
 
+// Whole numbers as themselves, singles as singles; doubles and dates alike as doubles.
 std::string valueText(DynamicNumber value) {
-    switch (value.kind()) {
-    case Kind::Int16:
-    case Kind::Int32:
+    if (value.kind() == Kind::Int16 || value.kind() == Kind::Int32)
         return std::to_string(value.asInt32());
-    case Kind::Single:
+    if (value.kind() == Kind::Single)
         return jsonNumber(value.asSingle());
-    case Kind::Double:
-    case Kind::Date:
-        return jsonNumber(value.numericValue());
-    }
-    return "null";
+    return jsonNumber(value.numericValue());
 }
 
 } // namespace
