@@ -9,7 +9,7 @@ namespace dorvanel {
 MovieDialog::MovieDialog(QWidget* parent, const MovieRequest& suggested)
     : SaveFileDialog(parent, suggested.path,
                      {QCoreApplication::translate("MovieDialog", "Save Run As Movie"),
-                      movieNameFilters(), movieExtensions().first()}) {
+                      movieNameFilters(), QLatin1String(movieFormats().front().extension)}) {
     seconds_.setRange(MovieRequest::kShortest, MovieRequest::kLongest);
     seconds_.setValue(suggested.seconds);
     seconds_.setSuffix(QCoreApplication::translate("MovieDialog", " s"));

@@ -36,13 +36,6 @@ QString movieNameFilters() {
     return nameFiltersOf(movieFormats(), "MovieFormat");
 }
 
-QStringList movieExtensions() {
-    QStringList extensions;
-    for (const MovieFormat& format : kFormats)
-        extensions.append(QString::fromLatin1(format.extension));
-    return extensions;
-}
-
 int movieRate(const MovieFormat& format, int chosen) {
     if (!format.centiseconds)
         return chosen;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <span>
 
 namespace dorvanel {
@@ -28,8 +27,6 @@ struct MovieFormat {
 
 // Every format, in the order the dialog offers them; the first is the default.
 [[nodiscard]] std::span<const MovieFormat> movieFormats();
-// The extensions of every format, in the table's order.
-[[nodiscard]] QStringList movieExtensions();
 // A file dialog's filters, one for each format, from the table.
 [[nodiscard]] QString movieNameFilters();
 

@@ -55,8 +55,9 @@ void MovieSaving::endRun(bool completed) {
 void MovieSaving::saveRunAsMovie() {
     if (!recording_.lastRun() || isWriting())
         return;
-    const QString name = pictureFileName(QCoreApplication::applicationName(),
-                                         QDateTime::currentDateTime(), movieExtensions().first());
+    const QString name =
+        pictureFileName(QCoreApplication::applicationName(), QDateTime::currentDateTime(),
+                        QLatin1String(movieFormats().front().extension));
     const auto request = ask_(window_, {QDir(pictureFolder()).filePath(name)});
     if (request)
         write(*request);

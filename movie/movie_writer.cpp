@@ -1,5 +1,6 @@
 #include "movie_writer.h"
 
+#include "file_formats.h"
 #include "movie_encoder.h"
 #include "movie_format.h"
 #include "run_frames.h"
@@ -33,8 +34,8 @@ WriteOutcome writeMovie(const RecordedRun& run, const FieldLooks& fields,
                         const WriteProgress& progress) {
     const MovieFormat* format = movieFormatFor(request.path);
     if (!format)
-        return failed(QCoreApplication::translate("MovieWriter", "a movie's name ends in .%1")
-                          .arg(movieExtensions().join(QLatin1String(", ."))));
+        return failed(QCoreApplication::translate("MovieWriter", "a movie's name ends in %1")
+                          .arg(extensionsOf(movieFormats())));
     if (request.seconds < MovieRequest::kShortest || request.seconds > MovieRequest::kLongest)
         return failed(
             QCoreApplication::translate("MovieWriter", "a movie lasts from %1 to %2 seconds")

@@ -1,5 +1,6 @@
 #include "poster_writer.h"
 
+#include "file_formats.h"
 #include "poster_file.h"
 #include "svg_poster.h"
 
@@ -23,13 +24,6 @@ QRectF pagePaintRect(const PosterRequest& request, int dotsPerInch) {
     const QRect paint =
         posterPageLayout(request.page, request.orientation).paintRectPixels(dotsPerInch);
     return QRectF(QPointF(0, 0), paint.size());
-}
-
-QString extensionList() {
-    QStringList extensions;
-    for (const PosterFormat& format : posterFormats())
-        extensions.append(QStringLiteral(".") + QLatin1String(format.extension));
-    return extensions.join(QStringLiteral(", "));
 }
 
 // The photograph is the poster's canvas where it covers the whole area: never held twice.
@@ -143,7 +137,7 @@ WriteOutcome writePoster(const PosterScene& scene, const PosterRequest& request,
     if (!format)
         return {WriteOutcome::Status::Failed,
                 QCoreApplication::translate("PosterWriter", "posters are written as %1 files")
-                    .arg(extensionList())};
+                    .arg(extensionsOf(posterFormats()))};
     switch (format->kind) {
     case PosterFormat::Kind::Picture:
         return writePicture(scene, request, progress);

@@ -211,8 +211,8 @@ Noch etwa %2 s.</translation>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>der Name eines Films endet auf .%1</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>der Name eines Films endet auf %1</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

@@ -212,8 +212,8 @@ Quedan unos %2 s.</translation>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>el nombre de un vídeo termina en .%1</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>el nombre de un vídeo termina en %1</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

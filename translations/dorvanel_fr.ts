@@ -211,8 +211,8 @@ Encore environ %2 s.</translation>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>le nom d’une vidéo se termine par .%1</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>le nom d’une vidéo se termine par %1</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

@@ -212,8 +212,8 @@ Circa %2 s rimanenti.</translation>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>il nome di un video termina in .%1</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>il nome di un video termina in %1</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

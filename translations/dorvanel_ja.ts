@@ -212,8 +212,8 @@ About %2 s left.</source>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>動画の名前は .%1 で終わります</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>動画の名前は %1 で終わります</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

@@ -210,8 +210,8 @@ Faltam cerca de %2 s.</translation>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>o nome de um vídeo termina em .%1</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>o nome de um vídeo termina em %1</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

@@ -206,8 +206,8 @@ About %2 s left.</source>
 <context>
     <name>MovieWriter</name>
     <message>
-        <source>a movie&apos;s name ends in .%1</source>
-        <translation>视频文件名以 .%1 结尾</translation>
+        <source>a movie&apos;s name ends in %1</source>
+        <translation>视频文件名以 %1 结尾</translation>
     </message>
     <message>
         <source>a movie lasts from %1 to %2 seconds</source>

@@ -46,6 +46,15 @@ template <typename Format>
     return filters.join(QStringLiteral(";;"));
 }
 
+// ".png, .jpg, .jpeg, .pdf, .svg"
+template <typename Format>
+[[nodiscard]] QString extensionsOf(std::span<const Format> formats) {
+    QStringList extensions;
+    for (const Format& format : formats)
+        extensions.append(QStringLiteral(".") + QLatin1String(format.extension));
+    return extensions.join(QStringLiteral(", "));
+}
+
 // {"PNG", "JPEG", "PDF", "SVG"}
 template <typename Format>
 [[nodiscard]] QStringList formatNames(std::span<const Format> formats) {
